@@ -8,8 +8,15 @@ set(PRECOMPILED_HEADERS
     <boost/describe.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
 file(CONFIGURE OUTPUT ${EMPTY_SOURCE} CONTENT "")
-add_library(precompiled OBJECT ${EMPTY_SOURCE})
-target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
+
+function(vexmoor_precompile name)
+    add_library(${name} OBJECT ${EMPTY_SOURCE})
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    # No two compilations of a precompiled header are alike, so ccache goes by this note of what went into it.
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${testing_gmock_VERSION}")
+endfunction()
+vexmoor_precompile(precompiled ${PRECOMPILED_HEADERS})
 
 function(vexmoor_sources result folder except)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)

@@ -3,8 +3,7 @@
 #   tests/support/game   the whole application
 include(GoogleTest)
 
-add_library(precompiled-tests OBJECT ${EMPTY_SOURCE})
-target_precompile_headers(precompiled-tests PRIVATE ${PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+vexmoor_precompile(precompiled-tests ${PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(precompiled-tests PRIVATE lib::testing)
 
 function(vexmoor_test_code name)
