@@ -55,7 +55,8 @@ void HumanoidIk::TurnChestAndHead(const LookGoal& look, float weight, float stan
     if (weight <= 0.0f && stance == 0.0f)
         return;
     const Quaternion facing = _figure->Rotation();
-    const Vector3 sight = IsFinite(look.Position) ? Inverse(facing) * (look.Position - _head->Position()) : Axis::Forward;
+    const Vector3 sight =
+        IsFinite(look.Position) ? Inverse(facing) * (look.Position - _head->Position()) : Axis::Forward;
     const float yaw = glm::degrees(std::atan2(sight.x, sight.z));
     const float pitch = glm::degrees(std::atan2(-sight.y, Length(Vector2(sight.x, sight.z))));
     const Vector3 turn(std::clamp(pitch, -MaxLookPitch, MaxLookPitch), std::clamp(yaw, -MaxLookYaw, MaxLookYaw), 0.0f);
@@ -85,7 +86,8 @@ void HumanoidIk::Reach(const Arm& arm, const HandGoal& goal, float weight) const
         const float upperLength = Distance(shoulder, lower.Position());
         const float lowerLength = Distance(lower.Position(), hand.Position());
         const Vector3 along = Normalized(goal.Position - shoulder);
-        const float reach = std::max(std::min(Distance(goal.Position, shoulder), upperLength + lowerLength), ShortestReach);
+        const float reach =
+            std::max(std::min(Distance(goal.Position, shoulder), upperLength + lowerLength), ShortestReach);
 
         // The elbow lies on a circle around the line from shoulder to hand; the rig says on which side.
         const float forward = (upperLength * upperLength - lowerLength * lowerLength + reach * reach) / (2.0f * reach);

@@ -140,10 +140,7 @@ private:
         statement.SkipBlock();
     }
 
-    void SetColor(Statement& statement)
-    {
-        _pen.Color = _canvas.PaintOf(statement, statement.Argument(0));
-    }
+    void SetColor(Statement& statement) { _pen.Color = _canvas.PaintOf(statement, statement.Argument(0)); }
 
     void SetJoint(Statement& statement)
     {

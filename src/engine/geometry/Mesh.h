@@ -30,7 +30,8 @@ struct MeshVertex
 struct MeshJoint
 {
     std::string Name;
-    /// Where the joint lies, unrotated, in the mesh's own space: a vertex is drawn at jointToWorld * (Position - Pivot).
+    /// Where the joint lies, unrotated, in the mesh's own space: a vertex is drawn at jointToWorld * (Position -
+    /// Pivot).
     Vector3 Pivot{};
 };
 

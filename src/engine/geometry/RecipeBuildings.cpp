@@ -126,9 +126,12 @@ void DrawRoof(Statement& statement, MeshCanvas& canvas, const Pen& pen)
     const float half = size.z * 0.5f;
     const float reach = half + overhang;
     const float eaves = -overhang * size.y / half;
-    const Outline section{{-reach, eaves}, {0.0f, size.y},
-                          {reach, eaves},  {reach, eaves + thickness},
-                          {0.0f, size.y + thickness}, {-reach, eaves + thickness}};
+    const Outline section{{-reach, eaves},
+                          {0.0f, size.y},
+                          {reach, eaves},
+                          {reach, eaves + thickness},
+                          {0.0f, size.y + thickness},
+                          {-reach, eaves + thickness}};
     canvas.Add(PrismSolid(section, size.x + 2.0f * overhang), slopes);
     canvas.Add(PrismSolid({{-half, 0.0f}, {half, 0.0f}, {0.0f, size.y}}, size.x),
                canvas.Painted(slopes, statement, "gable"));

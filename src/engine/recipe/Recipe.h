@@ -79,7 +79,7 @@ public:
 private:
     friend class RecipeValue;
     friend struct RecipeScope;
-struct ResourceFile;
+    struct ResourceFile;
 
     void RequireAllRead() const;
 

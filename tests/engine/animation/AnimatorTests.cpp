@@ -44,7 +44,8 @@ protected:
 
 TEST_F(AnimatorTest, BlendsClampAtTheirOutermostPoints)
 {
-    for (const auto& [speed, expected] : {std::pair(1.0f, 2.0f), {0.5f, 1.5f}, {50.0f, 3.0f}, {-4.0f, 1.0f}, {NAN, 1.0f}})
+    for (const auto& [speed, expected] :
+         {std::pair(1.0f, 2.0f), {0.5f, 1.5f}, {50.0f, 3.0f}, {-4.0f, 1.0f}, {NAN, 1.0f}})
     {
         animator->SetFloat("Speed", speed);
         EXPECT_NEAR(OffsetAfter(FrameTime).x, expected, 1e-4f) << speed;

@@ -75,7 +75,8 @@ TEST(MeshRecipe, MirroringMakesTheOtherSidesJoint)
 
 TEST(MeshRecipe, TerrainPaintFollowsItsBordersAndLeavesNoHoles)
 {
-    const Mesh mesh = Build("terrain 40 cell=5 height=8 { hill 5,5 10 3; road Red 2 -30,2 30,2; paint Blue 0,2 10,10 }");
+    const Mesh mesh =
+        Build("terrain 40 cell=5 height=8 { hill 5,5 10 3; road Red 2 -30,2 30,2; paint Blue 0,2 10,10 }");
 
     float red = 0.0f;
     float all = 0.0f;
