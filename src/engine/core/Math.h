@@ -129,6 +129,11 @@ inline float Distance(Vector3 a, Vector3 b)
 {
     return Length(a - b);
 }
+/// With its y set to zero.
+inline Vector3 Horizontal(Vector3 v)
+{
+    return {v.x, 0, v.z};
+}
 inline bool IsFinite(Vector2 v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y);

@@ -72,6 +72,12 @@ private:
     virtual void OnUpdate(float /*deltaTime*/) { _unusedHooks |= 1 << Update; }
     virtual void OnLateUpdate(float /*deltaTime*/) { _unusedHooks |= 1 << Late; }
 
+    // These two need GameObject::WatchPose. They run inside the setter, so they may only take note.
+    /// The world pose has changed for the first time since it was last read.
+    virtual void OnMoved() {}
+    /// The object, or one above it, has another parent.
+    virtual void OnReparented() {}
+
     void Create();
     /// Raises the enabled or disabled hook if the state calls for it.
     void Refresh();

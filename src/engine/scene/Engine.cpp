@@ -78,8 +78,10 @@ void Engine::RunFixedSteps()
     while (_unsteppedTime >= FixedStep)
     {
         _unsteppedTime -= FixedStep;
+        _inFixedStep = true;
         _world->RunFixedHooks(FixedStep);
         Raise(EFramePhase::PhysicsStep);
+        _inFixedStep = false;
     }
 }
 

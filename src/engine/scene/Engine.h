@@ -94,6 +94,8 @@ public:
     uint64_t FrameCount() const { return _frameCount; }
     /// How far this frame lies between the last fixed step and the next, from 0 to 1.
     float StepFraction() const { return _unsteppedTime / FixedStep; }
+    /// True in the fixed hooks, contacts and triggers.
+    bool IsInFixedStep() const { return _inFixedStep; }
     /// Calls it in a later frame, after the routines. It outlives scenes, but not its owner.
     void CallAfter(float seconds, Action<> call);
 
@@ -203,6 +205,7 @@ private:
     uint64_t _frameCount = 0;
     int _targetFrameRate = 60;
     bool _sceneIsNew = false;
+    bool _inFixedStep = false;
     bool _paused = false;
     bool _hasQuit = false;
 };

@@ -112,6 +112,7 @@ void GameObject::SetParent(GameObject* parent, EKeep keep)
         SetLocalScale(parent ? Unscale(world.Scale, parent->WorldScale()) : world.Scale);
     }
     _engine.World().Reparented(*this);
+    ReportReparented();
     RefreshActive();
 }
 
@@ -199,8 +200,20 @@ void GameObject::InvalidateWorld()
     if (std::exchange(_worldIsStale, true))
         return;
     ++_poseVersion;
+    if (_poseIsWatched)
+        for (const auto& component : _components)
+            component->OnMoved();
     for (GameObject* child : _children)
         child->InvalidateWorld();
+}
+
+void GameObject::ReportReparented()
+{
+    if (_poseIsWatched)
+        for (const auto& component : _components)
+            component->OnReparented();
+    for (GameObject* child : _children)
+        child->ReportReparented();
 }
 
 void GameObject::Add(std::unique_ptr<Component> component)

@@ -106,6 +106,9 @@ public:
         return _poseVersion;
     }
 
+    /// From now on its components get the moved and reparented hooks.
+    void WatchPose() { _poseIsWatched = true; }
+
     // Components. T may be any base or interface of a component.
 
     template <class T, class... Args> T& AddComponent(Args&&... args)
@@ -191,6 +194,7 @@ private:
     }
     void UpdateWorld() const;
     void InvalidateWorld();
+    void ReportReparented();
 
     std::vector<GameObject*>& Siblings() const;
     void RefreshActive();
@@ -220,6 +224,7 @@ private:
     bool _destroyed = false;
     bool _keptAcrossScenes = false;
     bool _hasRoutines = false;
+    bool _poseIsWatched = false;
 };
 
 } // namespace vexmoor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+
+#include <functional>
+#include <memory>
+
+struct btDbvtNode;
+
+namespace vexmoor
+{
+
+class Collider;
+
+/// Finds colliders by their bounds.
+class ColliderTree
+{
+public:
+    using Leaf = btDbvtNode;
+
+    ColliderTree();
+    ~ColliderTree();
+
+    Leaf& Insert(Collider& collider, const Aabb& bounds);
+    void Move(Leaf& leaf, const Aabb& bounds);
+    void Remove(Leaf& leaf);
+
+    void ForEachNear(const Aabb& box, const std::function<void(Collider&)>& visit);
+    /// The visitor may shorten the sweep, to be spared what lies beyond a hit.
+    void ForEachAlong(const Sweep& sweep, const std::function<void(Collider&)>& visit);
+
+private:
+    struct Index;
+
+    template <class Meets> void Walk(Meets meets, const std::function<void(Collider&)>& visit);
+
+    std::unique_ptr<Index> _index;
+    std::vector<const Leaf*> _stack;
+    int _balancedSize = 0;
+};
+
+} // namespace vexmoor

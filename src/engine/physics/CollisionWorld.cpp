@@ -1,0 +1,267 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include "engine/physics/RigidBody.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+bool IsScenery(const Collider& collider)
+{
+    return vexmoor::IsScenery(collider.Group());
+}
+
+bool IsFoundBySearches(const Collider& collider)
+{
+    return !collider.IsTrigger() && collider.Group() != EContactGroup::Bullet;
+}
+
+RigidBody* BodyAbove(const GameObject& object)
+{
+    auto* body = object.GetComponentInParent<RigidBody>();
+    return body && body->IsActiveAndEnabled() ? body : nullptr;
+}
+
+bool PassesWithin(const Sweep& sweep, Vector3 center, float radius)
+{
+    const Vector3 toCenter = center - sweep.Origin;
+    const float along = std::clamp(Dot(toCenter, sweep.Direction), 0.0f, sweep.Length);
+    return SqrLength(toCenter - sweep.Direction * along) <= radius * radius;
+}
+
+RaycastHit HitAlong(const Sweep& sweep, Collider& collider, float distance, Vector3 normal)
+{
+    return {&collider, sweep.Origin + sweep.Direction * distance - normal * sweep.Radius, normal, distance};
+}
+
+/// The sweep as seen from a body that moves meanwhile, against that body's colliders as they are shown.
+Sweep RelativeTo(const RigidBody& body, Sweep sweep)
+{
+    const Vector3 way = sweep.Direction * sweep.Length - body.LastStep();
+    sweep.Origin -= body.LeadOverObject() - body.LastStep();
+    sweep.Direction = Normalized(way);
+    sweep.Length = Length(way);
+    return sweep;
+}
+
+} // namespace
+
+void CollisionWorld::Add(Collider& collider)
+{
+    collider._world = this;
+    collider._serial = ++_lastSerial;
+    collider._body = BodyAbove(collider.Object());
+    if (collider._body)
+    {
+        collider._body->Attach(collider);
+        if (IsScenery(collider) && !collider.IsTrigger())
+            _movingScenery.push_back(&collider);
+    }
+    else if (IsFoundBySearches(collider))
+    {
+        collider._awaitsPlacing = true;
+        _unplaced.push_back(&collider);
+    }
+    if (collider.IsTrigger() || collider._body)
+        Sense(collider);
+}
+
+void CollisionWorld::Remove(Collider& collider)
+{
+    if (RigidBody* body = std::exchange(collider._body, nullptr))
+    {
+        body->Detach(collider);
+        std::erase(_movingScenery, &collider);
+    }
+    if (auto* leaf = std::exchange(collider._leaf, nullptr))
+        _scenery.Remove(*leaf);
+    if (std::exchange(collider._awaitsPlacing, false))
+        std::erase(_unplaced, &collider);
+    if (std::exchange(collider._isSensed, false))
+    {
+        std::erase(_sensed, &collider);
+        _overlaps.Forget(collider);
+    }
+    _contacts.Forget(collider);
+    collider._world = nullptr;
+}
+
+void CollisionWorld::Moved(Collider& collider)
+{
+    if (!std::exchange(collider._awaitsPlacing, true))
+        _unplaced.push_back(&collider);
+    // Triggers pass over what stands still, but must notice what is flown about by its pose.
+    Sense(collider);
+}
+
+void CollisionWorld::Sense(Collider& collider)
+{
+    const bool isNoticed = collider.IsTrigger() || IsScenery(collider) || collider.Group() == EContactGroup::Character;
+    if (isNoticed && !std::exchange(collider._isSensed, true))
+        _sensed.push_back(&collider);
+}
+
+void CollisionWorld::Rehome(Collider& collider)
+{
+    if (BodyAbove(collider.Object()) != collider._body)
+    {
+        Remove(collider);
+        Add(collider);
+    }
+    else if (collider._body)
+        collider._body->ForgetReach();
+}
+
+void CollisionWorld::Add(RigidBody& body)
+{
+    _bodies.push_back(&body);
+    RehomeAllOf(body);
+}
+
+void CollisionWorld::Remove(RigidBody& body)
+{
+    std::erase(_bodies, &body);
+    RehomeAllOf(body);
+}
+
+void CollisionWorld::RehomeAllOf(const RigidBody& body)
+{
+    for (Collider* collider : body.Object().GetComponentsInChildren<Collider>(EInactive::Include))
+        if (collider->_world)
+            Rehome(*collider);
+}
+
+const TriangleTree& CollisionWorld::TrianglesOf(const Mesh& mesh)
+{
+    return _triangles.try_emplace(&mesh, mesh).first->second;
+}
+
+void CollisionWorld::PlaceColliders()
+{
+    for (Collider* collider : _unplaced)
+    {
+        collider->_awaitsPlacing = false;
+        Aabb bounds = collider->WorldShape().Bounds();
+        // One bad number in the tree would hide its neighbours too.
+        if (!IsFinite(bounds.Min) || !IsFinite(bounds.Max))
+            bounds = {};
+        if (collider->_leaf)
+            _scenery.Move(*collider->_leaf, bounds);
+        else
+            collider->_leaf = &_scenery.Insert(*collider, bounds);
+    }
+    _unplaced.clear();
+}
+
+std::optional<RaycastHit> CollisionWorld::CastAtScenery(Sweep& sweep, const Filter& accepts)
+{
+    PlaceColliders();
+    std::optional<RaycastHit> nearest;
+    _scenery.ForEachAlong(sweep, [&](Collider& collider) {
+        if (const auto hit = accepts(collider) ? collider.WorldShape().Cast(sweep) : std::nullopt)
+        {
+            nearest = HitAlong(sweep, collider, hit->Distance, hit->Normal);
+            sweep.Length = hit->Distance;
+        }
+    });
+    return nearest;
+}
+
+std::optional<RaycastHit> CollisionWorld::Cast(Sweep sweep, const Filter& accepts, EBodyPose pose)
+{
+    Sweep shortened = sweep;
+    std::optional<RaycastHit> nearest = CastAtScenery(shortened, accepts);
+    for (RigidBody* body : _bodies)
+    {
+        if (body->IsBullet())
+            continue;
+        const bool isStepping = pose == EBodyPose::Stepping;
+        const Sweep seen = isStepping ? RelativeTo(*body, sweep) : shortened;
+        if (seen.Length == 0 || !PassesWithin(seen, body->Object().Position(), body->Reach() + sweep.Radius))
+            continue;
+        for (Collider* collider : body->Colliders())
+        {
+            const bool isTarget = IsFoundBySearches(*collider) && accepts(*collider);
+            const auto hit = isTarget ? collider->WorldShape().Cast(seen) : std::nullopt;
+            if (!hit)
+                continue;
+            const float distance = isStepping ? hit->Distance / seen.Length * sweep.Length : hit->Distance;
+            if (!nearest || distance < nearest->Distance)
+                nearest = HitAlong(sweep, *collider, distance, hit->Normal);
+        }
+    }
+    return nearest;
+}
+
+std::optional<RaycastHit> CollisionWorld::FindGround(Vector3 from, float depth, const RigidBody& walker)
+{
+    Sweep down{from, -Axis::Up, depth};
+    std::optional<RaycastHit> nearest =
+        CastAtScenery(down, [](const Collider& collider) { return IsScenery(collider); });
+    for (Collider* collider : _movingScenery)
+        if (const auto hit = collider->Body() == &walker ? std::nullopt : collider->WorldShape().Cast(down))
+        {
+            nearest = HitAlong(down, *collider, hit->Distance, hit->Normal);
+            down.Length = hit->Distance;
+        }
+    return nearest;
+}
+
+void CollisionWorld::ForEachNear(const Aabb& box, const std::function<void(Collider&)>& visit)
+{
+    PlaceColliders();
+    _scenery.ForEachNear(box, visit);
+    for (RigidBody* body : _bodies)
+        if (Shape::Sphere(body->Object().Position(), body->Reach()).Bounds().Overlaps(box))
+            for (Collider* collider : body->Colliders())
+                if (IsFoundBySearches(*collider))
+                    visit(*collider);
+}
+
+void CollisionWorld::ForEachSceneryNear(const Aabb& box, const RigidBody& walker,
+                                        const std::function<void(Collider&)>& visit)
+{
+    PlaceColliders();
+    _scenery.ForEachNear(box, [&](Collider& collider) {
+        if (IsScenery(collider))
+            visit(collider);
+    });
+    for (Collider* collider : _movingScenery)
+        if (collider->Body() != &walker && collider->WorldShape().Bounds().Overlaps(box))
+            visit(*collider);
+}
+
+PairTracker::Changes CollisionWorld::SenseTriggers()
+{
+    PlaceColliders();
+    _sensedNow.clear();
+    for (Collider* collider : _sensed)
+    {
+        const RigidBody* body = collider->Body();
+        const Shape volume = collider->WorldShape().MovedBy(body ? body->LeadOverObject() : Vector3());
+        if (const Aabb bounds = volume.Bounds(); IsFinite(bounds.Min))
+            _sensedNow.push_back({bounds, volume, collider});
+    }
+
+    // Sorted from west to east, each volume need only be compared with those that begin before it ends.
+    _westToEast.clear();
+    for (size_t i = 0; i < _sensedNow.size(); ++i)
+        _westToEast.emplace_back(_sensedNow[i].Bounds.Min.x, i);
+    std::ranges::sort(_westToEast);
+    for (auto west = _westToEast.begin(); west != _westToEast.end(); ++west)
+    {
+        const Sensed& a = _sensedNow[west->second];
+        for (auto east = west + 1; east != _westToEast.end() && east->first <= a.Bounds.Max.x; ++east)
+        {
+            const Sensed& b = _sensedNow[east->second];
+            if (a.Bounds.Overlaps(b.Bounds) && (a.Source->IsTrigger() || b.Source->IsTrigger()) &&
+                &a.Source->Owner() != &b.Source->Owner() && a.Volume.Overlaps(b.Volume))
+                _overlaps.Add({a.Source, b.Source});
+        }
+    }
+    return _overlaps.FinishStep();
+}
+
+} // namespace vexmoor

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/physics/ColliderTree.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/PairTracker.h"
+#include "engine/physics/TriangleTree.h"
+
+#include <map>
+
+namespace vexmoor
+{
+
+/// Where a cast takes bodies to be.
+enum class EBodyPose
+{
+    /// Where their objects are, as on the screen.
+    Shown,
+    /// On their way through the current step, in time with the sweep.
+    Stepping
+};
+
+/// The book of all active colliders and bodies, and the searches through them.
+///
+/// Solids without a body are in a tree, and are sorted in anew when they report a move. Bodies are few and always
+/// moving, so they are only listed, each with a ball that holds it in any pose: the limbs of an animated figure cost
+/// nothing until a search comes near.
+class CollisionWorld
+{
+public:
+    using Filter = std::function<bool(const Collider&)>;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Moved(Collider& collider);
+    /// Its body may be another now.
+    void Rehome(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    const TriangleTree& TrianglesOf(const Mesh& mesh);
+
+    const std::vector<RigidBody*>& Bodies() const { return _bodies; }
+    PairTracker& Contacts() { return _contacts; }
+
+    // The searches find neither triggers nor bullets.
+
+    std::optional<RaycastHit> Cast(Sweep sweep, const Filter& accepts, EBodyPose pose = EBodyPose::Shown);
+    /// The scenery under a point: what stops a character, other than another character.
+    std::optional<RaycastHit> FindGround(Vector3 from, float depth, const RigidBody& walker);
+    /// The visitor must not search.
+    void ForEachNear(const Aabb& box, const std::function<void(Collider&)>& visit);
+    void ForEachSceneryNear(const Aabb& box, const RigidBody& walker, const std::function<void(Collider&)>& visit);
+
+    /// Who has entered or left a trigger since the last call.
+    PairTracker::Changes SenseTriggers();
+
+private:
+    struct Sensed
+    {
+        Aabb Bounds;
+        Shape Volume;
+        Collider* Source = nullptr;
+    };
+
+    void Sense(Collider& collider);
+    void PlaceColliders();
+    void RehomeAllOf(const RigidBody& body);
+    std::optional<RaycastHit> CastAtScenery(Sweep& sweep, const Filter& accepts);
+
+    ColliderTree _scenery;
+    std::vector<Collider*> _unplaced;
+    std::vector<RigidBody*> _bodies;
+    /// Scenery that has a body: a loose crate, say.
+    std::vector<Collider*> _movingScenery;
+    /// Triggers, and the solids that triggers notice.
+    std::vector<Collider*> _sensed;
+    std::vector<Sensed> _sensedNow;
+    std::vector<std::pair<float, size_t>> _westToEast;
+    PairTracker _contacts;
+    PairTracker _overlaps;
+    std::map<const Mesh*, TriangleTree> _triangles;
+    uint64_t _lastSerial = 0;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,98 @@
+#include "PhysicsFixture.h"
+
+namespace vexmoor
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BulletTest : public PhysicsFixture
+{
+protected:
+    /// As from a pool: it appears at the origin and is placed afterwards.
+    RigidBody& Fire(Vector3 from, Vector3 velocity)
+    {
+        RigidBody& bullet = Spawn("Physics/Bullet", {});
+        bullet.Object().SetPosition(from);
+        bullet.SetVelocity(velocity);
+        return bullet;
+    }
+
+    GameObject& ground = MakeGround();
+};
+
+TEST_F(BulletTest, StrikesAThinLimbOfARunningBodyAtFullSpeed)
+{
+    // The arm points along the line of fire, so the bullet must meet it end-on, where it is 10 cm across.
+    for (const float range : {3.0f, 20.3f, 41.1f, 62.9f})
+    {
+        SCOPED_TRACE(range);
+        RigidBody& runner = MakeFigure({});
+        runner.Object().Find("Arm")->SetLocalEulerAngles({0, 90, 0});
+        runner.Object().Find("Arm")->SetLocalPosition({0.5f, 0.2f, 0});
+        Walk(runner, {6, 0, 0});
+        RunSeconds(0.5f);
+        const Vector3 meeting = runner.SimulatedPosition() + Vector3(0.5f + 6 * range / 200, 1.5f, -0.75f);
+        RigidBody& bullet = Fire(meeting - Axis::Forward * range, {0, 0, 200});
+        Seen(bullet).AtContact = [&] {
+            EXPECT_THAT(Seen(runner).Touched, ElementsAre("Ground"));
+            EXPECT_THAT(bullet.Object().Position(), Near(meeting, 0.03f));
+            bullet.Object().SetActive(false);
+        };
+        RunSeconds(0.5f);
+
+        EXPECT_THAT(Seen(bullet).Touched, ElementsAre("Figure"));
+        EXPECT_THAT(Seen(runner).Touched, ElementsAre("Ground", "Bullet"));
+        EXPECT_EQ(Seen(runner).OwnCollider, "Arm");
+        EXPECT_THAT(Seen(runner).Point, Near(meeting, 0.03f));
+        EXPECT_EQ(runner.Position().z, 0);
+        runner.Object().SetActive(false);
+    }
+}
+
+TEST_F(BulletTest, PassesAllThatIsNotForItAndStopsAtAThinWall)
+{
+    RigidBody& shooter = MakeFigure({0, 0, 5});
+    RigidBody& corpse = MakeFigure({0, 0, 8});
+    corpse.Object().Find("Chest")->RequireComponent<Collider>().SetEnabled(false);
+    MakeBox("BehindTheMuzzle", {0, 1, 2}, {4, 4, 1});
+    auto& zone = Make("Zone", R"("SphereCollider": {"trigger": true, "radius": 3}, "position": [0, 1, 16])")
+                     .AddComponent<Witness>();
+    Make("Fence", R"("BoxCollider": {}, "layer": "Invisible Obstacle", "position": [0, 1.3, 14])");
+    MakeBox("Wall", {0, 1, 22}, {4, 4, 0.02f});
+    Fire({0, 1.3f, 10}, {});
+    RigidBody& bullet = Fire({0, 1.3f, 5}, {0, 0, 200});
+    bullet.IgnoreObject(shooter.Object());
+    RunSeconds(1);
+
+    EXPECT_THAT(Seen(bullet).Touched, ElementsAre("Wall"));
+    EXPECT_THAT(Seen(bullet).Point, Near(Vector3(0, 1.3f, 21.99f), 0.001f));
+    EXPECT_THAT(Seen(bullet).Normal, Near(-Axis::Forward, 0.001f));
+    EXPECT_THAT(zone.Triggers, IsEmpty());
+}
+
+TEST_F(BulletTest, StrikesAtPointBlankAndTouchesEachBodyOnce)
+{
+    MakeFigure({0, 0, 5}).Object().SetName("Near");
+    RigidBody& far = MakeFigure({0, 0, 9});
+    Seen(far).AtContact = [&] { far.Object().Find("Chest")->SetActive(Seen(far).Touched.back() != "Bullet"); };
+    RigidBody& first = Fire({0, 1.3f, 5}, {0, 0, 50});
+    RigidBody& second = Fire({0, 1.3f, 5}, {0, 0, 50});
+    RunSeconds(1);
+    EXPECT_THAT(Seen(first).Touched, ElementsAre("Near", "Figure"));
+    EXPECT_THAT(Seen(second).Touched, ElementsAre("Near"));
+}
+
+TEST_F(BulletTest, ThrownOneArcsDownToTheGround)
+{
+    RigidBody& grenade = Fire({0, 0.05f, -30}, {0, 9.81f, 20});
+    grenade.SetUseGravity(true);
+    RunSeconds(3);
+    EXPECT_THAT(Seen(grenade).Touched, ElementsAre("Ground"));
+    EXPECT_THAT(grenade.Object().Position(), Near(Vector3(0, 0, 10), 0.5f));
+}
+
+} // namespace
+} // namespace vexmoor
