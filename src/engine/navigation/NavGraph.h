@@ -34,6 +34,8 @@ struct NavMesh::Graph
     std::optional<NavPlace> Under(Vector3 point, float maxHeight) const;
     /// The polygons to cross; `end` is drawn back to the last of them when they do not reach it.
     std::vector<dtPolyRef> Search(const NavPlace& start, NavPlace& end) const;
+    /// The corners of that way, both ends included.
+    std::vector<Vector3> FindCorners(const NavPlace& start, NavPlace& end) const;
 };
 
 } // namespace vexmoor

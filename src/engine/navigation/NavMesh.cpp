@@ -188,6 +188,17 @@ std::vector<dtPolyRef> NavMesh::Graph::Search(const NavPlace& start, NavPlace& e
     return path;
 }
 
+std::vector<Vector3> NavMesh::Graph::FindCorners(const NavPlace& start, NavPlace& end) const
+{
+    const std::vector<dtPolyRef> polygons = Search(start, end);
+    std::vector<Vector3> corners(polygons.size() + 2);
+    int count = 0;
+    Query.findStraightPath(&start.Point.x, &end.Point.x, polygons.data(), static_cast<int>(polygons.size()),
+                           &corners.front().x, nullptr, nullptr, &count, static_cast<int>(corners.size()));
+    corners.resize(static_cast<size_t>(count));
+    return corners;
+}
+
 NavMesh NavMesh::Load(const ResourceFile& file)
 {
     try
@@ -246,15 +257,7 @@ std::vector<Vector3> NavMesh::FindPath(Vector3 from, Vector3 to) const
 {
     const auto start = _graph->Nearest(from, Graph::Anywhere, _graph->AnyIsland);
     auto end = start ? _graph->Nearest(to, Graph::Anywhere, _graph->IslandOf(start->Polygon)) : std::nullopt;
-    if (!start || !end)
-        return {};
-    const std::vector<dtPolyRef> polygons = _graph->Search(*start, *end);
-    std::vector<Vector3> corners(polygons.size() + 2);
-    int count = 0;
-    _graph->Query.findStraightPath(&start->Point.x, &end->Point.x, polygons.data(), static_cast<int>(polygons.size()),
-                                   &corners.front().x, nullptr, nullptr, &count, static_cast<int>(corners.size()));
-    corners.resize(static_cast<size_t>(count));
-    return corners;
+    return start && end ? _graph->FindCorners(*start, *end) : std::vector<Vector3>();
 }
 
 } // namespace vexmoor

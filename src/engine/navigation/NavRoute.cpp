@@ -1,10 +1,5 @@
 #include "engine/navigation/NavRoute.h"
 
-#include "engine/navigation/NavGraph.h"
-
-#include <recastnavigation/DetourPathCorridor.h>
-
-#include <algorithm>
 #include <array>
 
 namespace vexmoor
@@ -13,121 +8,115 @@ namespace vexmoor
 namespace
 {
 
-constexpr float SmallGoalShift = 1.0f;
-constexpr float Reached = 0.02f;
-/// A search passes through the middles of polygon edges, so its way has kinks that a look ahead straightens.
-constexpr float ShortcutEveryMetres = 3.0f;
-constexpr float ShortcutRange = 30.0f;
-constexpr int MaxCornersPerAdvance = 16;
-
-Vector3 ToVector(const float* values)
-{
-    return {values[0], values[1], values[2]};
-}
+/// A goal is followed this far from the one that was searched for.
+constexpr float MostGoalDrift = 2;
+/// Short enough that the walker never mistakes another storey for its own.
+constexpr float LongestStride = 0.5f;
+constexpr float StrideRise = 1;
+constexpr float FarthestAside = 1.5f;
+/// Metres back towards the line for each metre along it.
+constexpr float ReturnRate = 0.3f;
 
 } // namespace
-
-NavRoute::NavRoute(const NavMesh& mesh) : _mesh(mesh), _corridor(std::make_unique<dtPathCorridor>())
-{
-    // The corridor grows as its ends are dragged about.
-    _corridor->init(2 * NavMesh::Graph::MaxPathPolygons);
-}
-
-NavRoute::~NavRoute() = default;
 
 bool NavRoute::StartAt(Vector3 point)
 {
     constexpr float MaxHeight = 0.5f;
 
-    const auto place = _mesh._graph->Under(point, MaxHeight);
+    const auto place = _graph.Under(point, MaxHeight);
     if (place)
     {
-        _corridor->reset(place->Polygon, &place->Point.x);
-        LookAhead();
+        _onLine = _aside = *place;
+        _corners.clear();
     }
     return place.has_value();
 }
 
 void NavRoute::SetGoal(Vector3 point)
 {
-    NavMesh::Graph& graph = *_mesh._graph;
-    const NavPlace start{_corridor->getFirstPoly(), Position()};
-    auto goal = graph.Nearest(point, NavMesh::Graph::Anywhere, graph.IslandOf(start.Polygon));
-    if (!goal)
+    auto goal = _graph.Nearest(point, NavMesh::Graph::Anywhere, _graph.IslandOf(_aside.Polygon));
+    if (!goal || TryExtendTo(*goal))
         return;
-    const auto distanceToGoal = [&] {
-        return glm::distance(Horizontal(ToVector(_corridor->getTarget())), Horizontal(goal->Point));
-    };
-    if (distanceToGoal() < SmallGoalShift)
-        _corridor->moveTargetPosition(&goal->Point.x, &graph.Query, &graph.AnyIsland);
-    if (_corridor->getLastPoly() != goal->Polygon || distanceToGoal() > Reached)
-    {
-        const std::vector<dtPolyRef> path = graph.Search(start, *goal);
-        _corridor->setCorridor(&goal->Point.x, path.data(), static_cast<int>(path.size()));
-        _untilShortcutSearch = 0.0f;
-    }
-    LookAhead();
+    _onLine = _aside;
+    _corners = _graph.FindCorners(_onLine, *goal);
+    std::ranges::reverse(_corners);
+    _goal = *goal;
+    _searchedGoal = goal->Point;
+}
+
+bool NavRoute::TryExtendTo(const NavPlace& goal)
+{
+    constexpr float SamePlace = 0.1f;
+
+    if (_corners.empty() || Distance(goal.Point, _searchedGoal) > MostGoalDrift)
+        return false;
+    if (Distance(goal.Point, _goal.Point) < SamePlace)
+        return true;
+    if (Distance(SlideFrom(_goal, goal.Point - _goal.Point).Point, goal.Point) > SamePlace)
+        return false;
+    _corners.insert(_corners.begin(), goal.Point);
+    _goal = goal;
+    return true;
 }
 
 Vector3 NavRoute::Advance(float distance)
 {
-    _untilShortcutSearch -= distance;
-    Vector3 heading{};
-    for (int i = 0; i < MaxCornersPerAdvance && distance > 0.0f && !IsNearGoal(Reached); ++i)
+    const Vector3 offset = MoveTowards(Horizontal(_aside.Point - _onLine.Point), {}, distance * ReturnRate);
+    Vector3 heading;
+    while (distance > 0 && !_corners.empty())
     {
-        const Vector3 toCorner = Horizontal(_nextCorner - Position());
-        const float length = glm::length(toCorner);
-        if (length == 0.0f)
-            break;
-        heading = toCorner / length;
-        MoveTo(Position() + heading * std::min(distance, length));
-        distance -= length;
+        const Vector3 toCorner = Horizontal(_corners.back() - _onLine.Point);
+        const float stride = std::min({distance, Length(toCorner), LongestStride});
+        if (stride == Length(toCorner))
+            _corners.pop_back();
+        if (Normalized(toCorner) != Vector3())
+            heading = Normalized(toCorner);
+        StepTo(_onLine.Point + heading * stride);
+        distance -= stride;
     }
+    _aside = SlideFrom(_onLine, offset);
     return heading;
 }
 
 void NavRoute::Shift(Vector3 offset)
 {
-    MoveTo(Position() + offset);
-}
-
-Vector3 NavRoute::Position() const
-{
-    return ToVector(_corridor->getPos());
+    _aside = SlideFrom(_onLine, MoveTowards({}, Horizontal(_aside.Point + offset - _onLine.Point), FarthestAside));
 }
 
 bool NavRoute::IsNearGoal(float distance) const
 {
-    return _nextCornerIsGoal && glm::length(Horizontal(_nextCorner - Position())) <= std::max(distance, Reached);
+    return _corners.empty() || (_corners.size() == 1 && Length(Horizontal(_corners.back() - _onLine.Point)) <= distance);
 }
 
-void NavRoute::MoveTo(Vector3 point)
+void NavRoute::StepTo(Vector3 point)
 {
-    _corridor->movePosition(&point.x, &_mesh._graph->Query, &_mesh._graph->AnyIsland);
-    LookAhead();
+    float height = point.y;
+    if (dtStatusFailed(_graph.Query.getPolyHeight(_onLine.Polygon, &point.x, &height)))
+        if (const auto place = _graph.Nearest(point, StrideRise, _graph.IslandOf(_onLine.Polygon)))
+        {
+            _onLine.Polygon = place->Polygon;
+            height = place->Point.y;
+        }
+    _onLine.Point = {point.x, height, point.z};
 }
 
-void NavRoute::LookAhead()
+NavPlace NavRoute::SlideFrom(const NavPlace& start, Vector3 offset) const
 {
-    constexpr int MaxCorners = 4;
+    constexpr int MostPolygons = 16;
 
-    NavMesh::Graph& graph = *_mesh._graph;
-    std::array<Vector3, MaxCorners> corners{};
-    std::array<unsigned char, MaxCorners> flags{};
-    std::array<dtPolyRef, MaxCorners> polygons{};
-    const auto findCorners = [&] {
-        return _corridor->findCorners(&corners[0].x, flags.data(), polygons.data(), MaxCorners, &graph.Query,
-                                      &graph.AnyIsland);
-    };
-    int count = findCorners();
-    if (count > 1 && _untilShortcutSearch <= 0.0f)
-    {
-        _untilShortcutSearch = ShortcutEveryMetres;
-        _corridor->optimizePathVisibility(&corners[1].x, ShortcutRange, &graph.Query, &graph.AnyIsland);
-        count = findCorners();
-    }
-    _nextCorner = count == 0 ? Position() : corners[0];
-    _nextCornerIsGoal = count == 0 || (flags[0] & DT_STRAIGHTPATH_END) != 0;
+    if (offset == Vector3())
+        return start;
+    const Vector3 wanted = start.Point + offset;
+    std::array<dtPolyRef, MostPolygons> crossed{};
+    int count = 0;
+    Vector3 reached;
+    _graph.Query.moveAlongSurface(start.Polygon, &start.Point.x, &wanted.x, &_graph.AnyIsland, &reached.x,
+                                  crossed.data(), &count, MostPolygons);
+    if (count == 0)
+        return start;
+    NavPlace place{crossed[static_cast<size_t>(count) - 1]};
+    _graph.Query.closestPointOnPoly(place.Polygon, &reached.x, &place.Point.x, nullptr);
+    return place;
 }
 
 } // namespace vexmoor
