@@ -85,7 +85,8 @@ void NavRoute::Shift(Vector3 offset)
 
 bool NavRoute::IsNearGoal(float distance) const
 {
-    return _corners.empty() || (_corners.size() == 1 && Length(Horizontal(_corners.back() - _onLine.Point)) <= distance);
+    return _corners.empty() ||
+           (_corners.size() == 1 && Length(Horizontal(_corners.back() - _onLine.Point)) <= distance);
 }
 
 void NavRoute::StepTo(Vector3 point)

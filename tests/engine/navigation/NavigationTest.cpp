@@ -121,6 +121,35 @@ TEST_F(NavigationTest, AgentsMeetingInADoorwayBothGetThrough)
     EXPECT_GT(Distance(entering.Object().Position(), leaving.Object().Position()), 0.7f);
 }
 
+TEST_F(NavigationTest, CrowdCrossesAWoodWithoutStallingAndTheSameWayEveryTime)
+{
+    MakeGround();
+    Random scatter(7);
+    for (int i = 0; i < 250; ++i)
+        MakeBox("Tree", {scatter.Range(-38.0f, 38.0f), 0, scatter.Range(-38.0f, 38.0f)}, {0.5f, 6, 0.5f});
+    const NavMesh& mesh = surface.GetMesh();
+
+    const auto cross = [&] {
+        Random random(3);
+        const auto anywhere = [&] { return *mesh.NearestPoint(Horizontal(random.InsideUnitSphere()) * 38.0f, 9); };
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 40; ++i)
+            agents.emplace_back(&MakeBot(anywhere()))->SetDestination(anywhere());
+        for (int step = 0; step < 1500; ++step)
+            engine.RunFrame(Engine::FixedStep);
+
+        std::vector<Vector3> ends;
+        for (NavMeshAgent* agent : agents)
+        {
+            EXPECT_THAT(ends.emplace_back(agent->Object().Position()), Near(*agent->Destination(), 1.6f));
+            agent->Object().SetActive(false);
+        }
+        return ends;
+    };
+    const std::vector<Vector3> first = cross();
+    EXPECT_EQ(cross(), first);
+}
+
 TEST_F(NavigationTest, MeshTellsWalkableGroundFromRoofsAndFencedYards)
 {
     Make("Fence", R"("BoxCollider": {"size": [0.2, 9, 40]}, "layer": "Invisible Obstacle", "position": [-16, 0, 0])");
