@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vexmoor
+{
+
+class SkinData;
+
+class IAvatarSkinController
+{
+public:
+    virtual ~IAvatarSkinController() = default;
+
+    virtual void SetSkin(const SkinData& skinData) = 0;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "frame/common/IUpdatable.h"
+
+namespace vexmoor
+{
+
+struct SpawnPointInfo;
+
+/// Lets the main camera drift away from a point while there is no player to look through.
+class IWalkingCamera : public virtual IUpdatable
+{
+public:
+    /// Calls back after a second, and drifts on until it is stopped.
+    virtual void Play(const SpawnPointInfo& pointInfo, Action<> onComplited) = 0;
+    virtual void Stop() = 0;
+};
+
+} // namespace vexmoor
