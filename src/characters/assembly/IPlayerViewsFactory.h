@@ -28,8 +28,10 @@ public:
 
     virtual IAvatarController& CreateLocalAvatarController(ICharacterModel& model, GameObject& playerView) = 0;
     virtual IAvatarController& CreateRemoteAvatarController(ICharacterModel& model, GameObject& playerView) = 0;
-    virtual IAvatarCameraController& CreateAvatarFirstPersonCameraController(AvatarTransformPoints& points, GameObject& camera) = 0;
-    virtual IAvatarCameraController& CreateAvatarThirdPersonCameraController(AvatarTransformPoints& points, GameObject& camera) = 0;
+    virtual IAvatarCameraController& CreateAvatarFirstPersonCameraController(AvatarTransformPoints& points,
+                                                                             GameObject& camera) = 0;
+    virtual IAvatarCameraController& CreateAvatarThirdPersonCameraController(AvatarTransformPoints& points,
+                                                                             GameObject& camera) = 0;
     virtual IAvatarAnimationController& CreateAnimationController(IPlayer& player, GameObject& playerView) = 0;
     virtual IAvatarHittingController& CreateHittingController(IPlayer& player, GameObject& playerView) = 0;
     virtual ILockTargetController& CreateLockTargetController(IPlayer& player, GameObject& playerView) = 0;

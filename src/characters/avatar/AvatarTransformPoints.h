@@ -8,7 +8,9 @@
 namespace vexmoor
 {
 
-BOOST_DEFINE_ENUM_CLASS(ETransformPointKeys, ThirdPersonWeaponRotatePoint, ThirdPersonWeaponPivot, ThirdPersonBackWeaponPoint, ThirdPersonSideWeaponPoint, FirstPersonWeaponRotatePoint, FirstPersonWeaponPivot, CameraParent, ParachuteParent)
+BOOST_DEFINE_ENUM_CLASS(ETransformPointKeys, ThirdPersonWeaponRotatePoint, ThirdPersonWeaponPivot,
+                        ThirdPersonBackWeaponPoint, ThirdPersonSideWeaponPoint, FirstPersonWeaponRotatePoint,
+                        FirstPersonWeaponPivot, CameraParent, ParachuteParent)
 
 /// On an avatar's root: the points that weapons, the camera and the parachute hang on. A point is the descendant
 /// named like its key, unless the field "transformInfos" maps that key to another.

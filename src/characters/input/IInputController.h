@@ -10,7 +10,10 @@ namespace vexmoor
 {
 
 /// The first two are axes, the others buttons.
-BOOST_DEFINE_ENUM_CLASS(EInputEvents, MoveAxis, AimAxis, ShotButton, ActionButton, ExitButton, JumpButton, TabButton, EscButton, AimButton, ReloadButton, DisconnectButton, MoveAreaDoubleTapStart, MoveAreaDoubleTapFinish, Weapon1Slot, Weapon2Slot, WeaponDefaultSlot, SwitchCameraButton, RemoveWeaponsButton, InventoryButton, AirdropButton, AidKitButton)
+BOOST_DEFINE_ENUM_CLASS(EInputEvents, MoveAxis, AimAxis, ShotButton, ActionButton, ExitButton, JumpButton, TabButton,
+                        EscButton, AimButton, ReloadButton, DisconnectButton, MoveAreaDoubleTapStart,
+                        MoveAreaDoubleTapFinish, Weapon1Slot, Weapon2Slot, WeaponDefaultSlot, SwitchCameraButton,
+                        RemoveWeaponsButton, InventoryButton, AirdropButton, AidKitButton)
 
 /// Turns the on-screen controls into named events.
 class IInputController : public virtual IDisposable

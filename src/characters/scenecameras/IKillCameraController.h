@@ -17,7 +17,8 @@ public:
     virtual bool IsShowing() const = 0;
     virtual void Initialize(IPlayer& player) = 0;
     /// `weaponData` is null unless a weapon killed. Calls back once the fade covers the screen.
-    virtual void OnDie(int damageOwnerId, EDamageType damageType, const WeaponData* weaponData, bool willRespawn, Action<> onComplited) = 0;
+    virtual void OnDie(int damageOwnerId, EDamageType damageType, const WeaponData* weaponData, bool willRespawn,
+                       Action<> onComplited) = 0;
     /// Ends it at once, without calling back or returning the camera.
     virtual void StopAndHide() = 0;
 };

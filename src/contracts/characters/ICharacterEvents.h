@@ -15,7 +15,8 @@ class ICharacter;
 using CharacterEventDelegate = Event<ICharacter&>;
 /// (killer, killed, assists, hitType, weaponType, damageType). A killer or assistant who has left is null; the zone's
 /// victims are their own killers.
-using CharacterKillDelegate = Event<ICharacter*, ICharacter&, std::span<ICharacter* const>, EHitType, EWeaponType, EDamageType>;
+using CharacterKillDelegate =
+    Event<ICharacter*, ICharacter&, std::span<ICharacter* const>, EHitType, EWeaponType, EDamageType>;
 
 class ICharacterEvents : public virtual IDisposable
 {

@@ -63,9 +63,11 @@ public:
     virtual void SetMoveSpeedFactor(float factor) = 0;
 
     /// Only the client that owns the character calls this. The dead ignore it.
-    virtual void TakeDamage(int damage, EHitType hitType, EDamageType damageType, EWeaponType weaponType, int weaponId, int damageOwnerId) = 0;
+    virtual void TakeDamage(int damage, EHitType hitType, EDamageType damageType, EWeaponType weaponType, int weaponId,
+                            int damageOwnerId) = 0;
     /// Repeats on a mirror the death that the owner has announced.
-    virtual void RaiseDieEvent(EHitType hitType, EWeaponType weaponType, EDamageType damageType, int damageOwnerId, int weaponId, std::span<const int> assists) = 0;
+    virtual void RaiseDieEvent(EHitType hitType, EWeaponType weaponType, EDamageType damageType, int damageOwnerId,
+                               int weaponId, std::span<const int> assists) = 0;
 };
 
 } // namespace vexmoor

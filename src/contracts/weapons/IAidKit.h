@@ -24,7 +24,8 @@ struct AidKitData
     float ChanceToDrop = 0;
     int Quantity = 0;
 };
-BOOST_DESCRIBE_STRUCT(AidKitData, (), (Name, Icon, Cooldown, RestoredHp, MaxPlayerHp, RestoreTime, ChanceToDrop, Quantity))
+BOOST_DESCRIBE_STRUCT(AidKitData, (),
+                      (Name, Icon, Cooldown, RestoredHp, MaxPlayerHp, RestoreTime, ChanceToDrop, Quantity))
 
 /// A kit times its own use; whoever starts the use updates it.
 class IAidKit : public IInventoryItem, public virtual IUpdatable

@@ -39,7 +39,9 @@ struct WeaponData
     std::string SoundBulletImpact;
     bool Enable = false;
 };
-BOOST_DESCRIBE_STRUCT(WeaponData, (), (WeaponType, WeaponName, Id, WeaponIcon, BulletName, BulletCount, PelletsCount, Damage, Cooldown, ReloadTime, Dispersion, SoundShot, SoundReload, SoundBulletImpact, Enable))
+BOOST_DESCRIBE_STRUCT(WeaponData, (),
+                      (WeaponType, WeaponName, Id, WeaponIcon, BulletName, BulletCount, PelletsCount, Damage, Cooldown,
+                       ReloadTime, Dispersion, SoundShot, SoundReload, SoundBulletImpact, Enable))
 
 class IWeaponDataProvider
 {
