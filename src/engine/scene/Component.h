@@ -51,6 +51,8 @@ protected:
     virtual void OnDestroyed() {}
     /// True puts its hooks ahead of all others in every frame.
     virtual bool RunsFirst() const { return false; }
+    /// False holds back its fixed, per-frame and late hooks.
+    virtual bool WantsFrames() const { return true; }
 
 private:
     friend class GameObject;

@@ -62,11 +62,13 @@ template <class Call> void ObjectWorld::RunHooks(Component::EHook hook, Call cal
     const auto isDue = [&](const Component& component) {
         return component._running && !component._object->_destroyed && !(component._unusedHooks & bit);
     };
+    const auto takesFrames = [](const Component& component) {
+        return (component._unusedHooks & 1 << Component::Start) && component.WantsFrames();
+    };
     // What a start hook enables starts in the same pass; the other hooks leave newcomers until they have started.
     const size_t count = list.size();
     for (size_t i = 0; i < (hook == Component::Start ? list.size() : count); ++i)
-        if (Component& component = *list[i];
-            isDue(component) && (hook == Component::Start || (component._unusedHooks & 1 << Component::Start)))
+        if (Component& component = *list[i]; isDue(component) && (hook == Component::Start || takesFrames(component)))
             Guarded([&] { call(component); });
 
     std::erase_if(list, [&](Component* component) {

@@ -1,0 +1,146 @@
+#include "frame/navigation/SceneNavigation.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/access/IEngineAPI.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+/// Long enough for the loading screen to be drawn before the work starts.
+constexpr float LoadDelay = 0.1f;
+/// Where the engine holds a load until it may be shown.
+constexpr float HeldProgress = 0.9f;
+
+} // namespace
+
+SceneNavigation::SceneNavigation(Engine& engine, IEngineAPI& engineApi)
+    : _engineScenes(engine.Scenes()), _engineApi(engineApi)
+{
+}
+
+void SceneNavigation::AddScene(ESceneType sceneType, Scene scene)
+{
+    if (!_scenes.try_emplace(sceneType, std::move(scene)).second)
+        throw std::logic_error(fmt::format("Error. Scene, for sceneType: {} - exist", sceneType));
+    Log::Info("SceneNavigation: added scene - {}", sceneType);
+}
+
+void SceneNavigation::SetLoadingScene(ESceneType sceneType, Scene scene)
+{
+    _loadingSceneName = sceneType;
+    _loadingScene = std::move(scene);
+}
+
+void SceneNavigation::LoadScene(ESceneType sceneType)
+{
+    Scene& scene = EntryOf(sceneType);
+    if (_engineScenes.ActiveName() == EnumName(sceneType))
+    {
+        if (!_currentLoadedScene)
+        {
+            _currentLoadedScene = &scene;
+            scene.CreateInfrastucture().Initialization();
+        }
+        return;
+    }
+    BeginLoad(sceneType);
+    _engineScenes.OnLoaded += {this, &SceneNavigation::OnSceneLoaded};
+    _engineScenes.Load(EnumName(sceneType));
+}
+
+void SceneNavigation::LoadSceneAsync(ESceneType sceneType)
+{
+    _sceneLoadingProgress = 0;
+    EntryOf(sceneType);
+    BeginLoad(sceneType);
+    _engineScenes.OnLoaded += {this, &SceneNavigation::OnLoadingScreenShown};
+    _engineScenes.Load(EnumName(_loadingSceneName));
+}
+
+void SceneNavigation::StopLoadScene()
+{
+    _engineApi.StopAllRoutines();
+    _engineScenes.OnLoaded.RemoveAll(this);
+    _asyncOperation.reset();
+    _currentLoadingScene.reset();
+    DisposeCurrentInstaller();
+    _sceneIsLoading = false;
+}
+
+void SceneNavigation::CustomUpdate(float /*deltaTime*/)
+{
+    if (_asyncOperation)
+        _sceneLoadingProgress = _asyncOperation->Progress() / HeldProgress;
+}
+
+Scene& SceneNavigation::EntryOf(ESceneType sceneType)
+{
+    const auto found = _scenes.find(sceneType);
+    if (found == _scenes.end())
+        throw std::logic_error(fmt::format("Error. Scene, for sceneType: {} - not exist", sceneType));
+    return found->second;
+}
+
+void SceneNavigation::BeginLoad(ESceneType sceneType)
+{
+    if (_currentLoadingScene)
+        throw std::logic_error(fmt::format("Error. Current loading scene: {}. Skip this load", *_currentLoadingScene));
+    _currentLoadingScene = sceneType;
+    DisposeCurrentInstaller();
+}
+
+void SceneNavigation::DisposeCurrentInstaller()
+{
+    if (_currentLoadedScene && _currentLoadedScene->Infrastructure())
+        _currentLoadedScene->Infrastructure()->Dispose();
+}
+
+void SceneNavigation::OnSceneLoaded(const std::string& name)
+{
+    if (!_currentLoadingScene || name != EnumName(*_currentLoadingScene))
+        return;
+    // The load is over before the installer runs: one that throws must not leave every later load refused.
+    _engineScenes.OnLoaded.RemoveAll(this);
+    _currentLoadedScene = &EntryOf(*_currentLoadingScene);
+    _currentLoadingScene.reset();
+    _currentLoadedScene->CreateInfrastucture().Initialization();
+}
+
+void SceneNavigation::OnLoadingScreenShown()
+{
+    _engineScenes.OnLoaded.RemoveAll(this);
+    _sceneIsLoading = true;
+    // Only made, never initialised: as a loading screen the scene must not re-join a battle.
+    _loadingScene.value().CreateInfrastucture();
+    _engineApi.StartRoutineDelegate(LoadSceneAsyncRoutine(_currentLoadingScene.value()));
+}
+
+Routine SceneNavigation::LoadSceneAsyncRoutine(ESceneType sceneType)
+{
+    co_await WaitSeconds(LoadDelay);
+
+    _asyncOperation = _engineScenes.LoadAsync(EnumName(sceneType));
+    _asyncOperation->AllowActivation(false);
+    while (_asyncOperation->Progress() < HeldProgress)
+        co_await NextFrame();
+    _asyncOperation->AllowActivation(true);
+    while (!_asyncOperation->IsDone())
+        co_await NextFrame();
+
+    Scene& scene = EntryOf(sceneType);
+    // An installer that gives up calls StopLoadScene, which ends this routine at the wait below.
+    Guarded([&] { scene.CreateInfrastucture().Initialization(); });
+    co_await NextFrame();
+
+    _currentLoadedScene = &scene;
+    _currentLoadingScene.reset();
+    _asyncOperation.reset();
+    _sceneIsLoading = false;
+}
+
+} // namespace vexmoor
