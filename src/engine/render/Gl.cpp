@@ -1,0 +1,314 @@
+#include "engine/render/Gl.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL_video.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace vexmoor::gl
+{
+namespace
+{
+
+constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+
+void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view source)
+{
+    const std::string text = fmt::format("{}{}\n{}", Preamble, defines, source);
+    const char* characters = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &characters, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 1024> message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled)
+        throw std::runtime_error(fmt::format("A shader does not compile: {}", message.data()));
+}
+
+// Buffer offsets travel through the API's pointer parameters.
+const void* AsOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void Fill(GLenum target, const Name& buffer, std::span<const std::byte> bytes)
+{
+    glBindBuffer(target, *buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
+}
+
+void Enable(GLenum capability, bool enabled)
+{
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+} // namespace
+
+Name::Name(void (*generate)(int, unsigned*), Deleter deleter) : _deleter(deleter), _context(SDL_GL_GetCurrentContext())
+{
+    generate(1, &_name);
+}
+
+Name::Name(Name&& other) noexcept
+    : _name(std::exchange(other._name, 0)), _deleter(other._deleter), _context(other._context)
+{
+}
+
+Name& Name::operator=(Name&& other) noexcept
+{
+    std::swap(_name, other._name);
+    std::swap(_deleter, other._deleter);
+    std::swap(_context, other._context);
+    return *this;
+}
+
+Name::~Name()
+{
+    if (_name != 0 && SDL_GL_GetCurrentContext() == _context)
+        _deleter(1, &_name);
+}
+
+Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+    : _program([](int, unsigned* name) { *name = glCreateProgram(); },
+               [](int, const unsigned* name) { glDeleteProgram(*name); })
+{
+    Attach(*_program, GL_VERTEX_SHADER, defines, vertexSource);
+    Attach(*_program, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(*_program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(*_program, GL_LINK_STATUS, &linked);
+    if (linked)
+        return;
+    std::array<char, 1024> message{};
+    glGetProgramInfoLog(*_program, message.size(), nullptr, message.data());
+    throw std::runtime_error(fmt::format("A shader does not link: {}", message.data()));
+}
+
+void Shader::Use() const
+{
+    glUseProgram(*_program);
+}
+
+void Shader::Set(const char* uniform, int value) const
+{
+    glUniform1i(glGetUniformLocation(*_program, uniform), value);
+}
+
+void Shader::Set(const char* uniform, float value) const
+{
+    glUniform1f(glGetUniformLocation(*_program, uniform), value);
+}
+
+void Shader::Set(const char* uniform, const glm::vec2& value) const
+{
+    glUniform2fv(glGetUniformLocation(*_program, uniform), 1, &value.x);
+}
+
+void Shader::Set(const char* uniform, const glm::vec3& value) const
+{
+    glUniform3fv(glGetUniformLocation(*_program, uniform), 1, &value.x);
+}
+
+void Shader::Set(const char* uniform, const glm::vec4& value) const
+{
+    glUniform4fv(glGetUniformLocation(*_program, uniform), 1, &value.x);
+}
+
+void Shader::Set(const char* uniform, const glm::mat4& value) const
+{
+    glUniformMatrix4fv(glGetUniformLocation(*_program, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes)
+    : _array(glGenVertexArrays, glDeleteVertexArrays), _vertices(glGenBuffers, glDeleteBuffers),
+      _indices(glGenBuffers, glDeleteBuffers), _instances(glGenBuffers, glDeleteBuffers),
+      _attributeCount(static_cast<unsigned>(attributes.size()))
+{
+    constexpr std::array<GLenum, 3> Types{GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE};
+    glBindVertexArray(*_array);
+    glBindBuffer(GL_ARRAY_BUFFER, *_vertices);
+    for (GLuint location = 0; const Attribute& attribute : attributes)
+    {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.Components, Types[static_cast<std::size_t>(attribute.Type)],
+                              attribute.Type != EAttributeType::Float, static_cast<GLsizei>(vertexSize),
+                              AsOffset(attribute.Offset));
+    }
+}
+
+void Geometry::SetVertexBytes(std::span<const std::byte> bytes)
+{
+    Fill(GL_ARRAY_BUFFER, _vertices, bytes);
+}
+
+void Geometry::SetIndices(std::span<const std::uint32_t> indices)
+{
+    glBindVertexArray(*_array);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::as_bytes(indices));
+    _indexed = true;
+}
+
+void Geometry::Draw(std::size_t first, std::size_t count) const
+{
+    glBindVertexArray(*_array);
+    if (_indexed)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       AsOffset(first * sizeof(std::uint32_t)));
+    else
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+}
+
+void Geometry::DrawInstances(std::size_t first, std::size_t count, std::span<const glm::vec4> rows, unsigned rowsEach)
+{
+    glBindVertexArray(*_array);
+    Fill(GL_ARRAY_BUFFER, _instances, std::as_bytes(rows));
+    for (unsigned row = 0; row < rowsEach; ++row)
+    {
+        const GLuint location = _attributeCount + row;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(rowsEach * sizeof(glm::vec4)),
+                              AsOffset(row * sizeof(glm::vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            AsOffset(first * sizeof(std::uint32_t)), static_cast<GLsizei>(rows.size() / rowsEach));
+}
+
+Texture::Texture() : _name(glGenTextures, glDeleteTextures)
+{
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Upload(const Bitmap& bitmap, bool mipmaps)
+{
+    std::vector<Pixel> pixels = bitmap.Pixels;
+    for (Pixel& pixel : pixels)
+        for (std::uint8_t* channel : {&pixel.R, &pixel.G, &pixel.B})
+            *channel = static_cast<std::uint8_t>((*channel * pixel.A + 127) / 255);
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::UploadCoverage(int width, int height, std::span<const std::uint8_t> coverage)
+{
+    Bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    for (const GLenum channel : std::array<GLenum, 3>{GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void Texture::Bind(unsigned unit) const
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, *_name);
+}
+
+Target::Target(const Format& format)
+    : _framebuffer(glGenFramebuffers, glDeleteFramebuffers), _color(glGenRenderbuffers, glDeleteRenderbuffers),
+      _depth(glGenRenderbuffers, glDeleteRenderbuffers), _format(format)
+{
+    const auto attach = [&](const Name& buffer, GLenum storage, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, *buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.Samples, storage, format.Size.x, format.Size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, *buffer);
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, *_framebuffer);
+    attach(_color, format.Alpha ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
+    attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(
+            fmt::format("The graphics device cannot draw a picture of {}x{}", format.Size.x, format.Size.y));
+}
+
+void Target::CopyTo(unsigned framebuffer, glm::ivec2 size) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, *_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, _format.Size.x, _format.Size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      size == _format.Size ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap Target::Read() const
+{
+    Bitmap bitmap(_format.Size.x, _format.Size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, *_framebuffer);
+    glReadPixels(0, 0, _format.Size.x, _format.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    for (int y = 0; y < _format.Size.y / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + _format.Size.x, &bitmap.At(0, _format.Size.y - 1 - y));
+    for (Pixel& pixel : bitmap.Pixels)
+        if (pixel.A != 0 && pixel.A != 255)
+            for (std::uint8_t* channel : {&pixel.R, &pixel.G, &pixel.B})
+                *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.A, 255));
+    return bitmap;
+}
+
+DepthMap::DepthMap(int size) : _framebuffer(glGenFramebuffers, glDeleteFramebuffers), _size(size)
+{
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, *_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depths.Id(), 0);
+}
+
+void DepthMap::BeginDrawing() const
+{
+    DrawInto(*_framebuffer, {_size, _size});
+    ClearDepth();
+    // The rim stays clear, so that whatever lies outside the map is lit.
+    glViewport(1, 1, _size - 2, _size - 2);
+}
+
+void SetState(EBlend blend, EDepth depth, bool cullBackFaces)
+{
+    Enable(GL_BLEND, blend == EBlend::Premultiplied);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Enable(GL_DEPTH_TEST, depth != EDepth::Ignore);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == EDepth::TestAndWrite);
+    Enable(GL_CULL_FACE, cullBackFaces);
+    glFrontFace(GL_CW);
+}
+
+void DrawInto(unsigned framebuffer, glm::ivec2 size)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool HasAlpha()
+{
+    GLint bits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &bits);
+    return bits > 0;
+}
+
+void ClearColor(const glm::vec4& color)
+{
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth()
+{
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+} // namespace vexmoor::gl

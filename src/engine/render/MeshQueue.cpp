@@ -1,0 +1,194 @@
+#include "engine/render/MeshQueue.h"
+
+#include "engine/geometry/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/GameObject.h"
+
+#include <GLES3/gl3.h>
+
+namespace vexmoor
+{
+namespace
+{
+
+constexpr float LargeRadius = 4;
+/// What moves matters to the game, so its main pieces stay until they are this much smaller than other detail.
+constexpr float MovingCoreShare = 0.12f;
+/// How far joints may carry a mesh beyond its resting reach, in metres.
+constexpr float JointSlack = 1;
+constexpr std::array<Vector4, 4> Unmoved{Vector4(1, 0, 0, 0), Vector4(0, 1, 0, 0), Vector4(0, 0, 1, 0), Vector4(1)};
+constexpr GLuint FirstInstanceLocation = 3;
+
+Vector4 TintOf(const MeshRenderer& renderer)
+{
+    const Color tint = renderer.GetColor() * (renderer.GetMaterial() ? renderer.GetMaterial()->Tint : Color::White());
+    return {tint.R, tint.G, tint.B, tint.A};
+}
+
+auto BatchKey(const MeshQueue::Draw& draw)
+{
+    return std::tuple(draw.IsLarge, draw.Look, draw.Geometry, draw.FirstIndex, draw.IndexCount);
+}
+
+} // namespace
+
+MeshQueue::MeshQueue()
+{
+    // Merged geometry has no instance rows, and reads these instead.
+    for (GLuint location = FirstInstanceLocation; const Vector4& row : Unmoved)
+        glVertexAttrib4fv(location++, &row.x);
+}
+
+const StaticBatch& MeshQueue::UpdateStatic(const Stage& stage)
+{
+    if (_batch && _batchVersion == stage.StaticVersion)
+        return *_batch;
+    _batchVersion = stage.StaticVersion;
+    _leftOver.clear();
+    std::vector<StaticBatch::Item> items;
+    for (MeshRenderer* renderer : stage.StaticMeshes)
+    {
+        if (!renderer->GetMesh())
+            continue;
+        const DetailMesh& mesh = EntryOf(*renderer->GetMesh()).Detail;
+        const Vector4 tint = TintOf(*renderer);
+        const bool merges = tint.a >= 1 && (!renderer->GetMaterial() || renderer->GetMaterial()->IsPlain());
+        const GameObject& object = renderer->Object();
+        if (merges)
+            items.push_back({&mesh, object.WorldMatrix(), tint, object.Layer(), renderer->CastsShadows()});
+        if (!merges || mesh.HasTranslucentPart())
+            _leftOver.emplace_back(renderer, merges);
+    }
+    return _batch.emplace(items);
+}
+
+void MeshQueue::Gather(const Stage& stage, const ViewPoint& view, float sizePerMetre, const Frustum* shadowed)
+{
+    for (std::vector<Draw>* list : {&Casters, &Opaque, &Translucent})
+        list->clear();
+    // The first triangle is the blank one.
+    _posedVertices.assign(1, {});
+    _posedIndices.assign(3, 0);
+
+    for (MeshRenderer* renderer : stage.MovingMeshes)
+        Add(*renderer, false, view, sizePerMetre, shadowed);
+    for (const auto& [renderer, isMerged] : _leftOver)
+        Add(*renderer, isMerged, view, sizePerMetre, shadowed);
+
+    _posed.SetVertices(_posedVertices);
+    _posed.SetIndices(_posedIndices);
+    std::ranges::sort(Casters, {}, BatchKey);
+    std::ranges::sort(Opaque, {}, BatchKey);
+    std::ranges::stable_sort(Translucent, std::greater{}, &Draw::Distance);
+}
+
+size_t MeshQueue::Submit(std::span<const Draw> draws, const std::function<void(const Draw&)>& prepare)
+{
+    size_t triangles = 0;
+    for (auto draw = draws.begin(); draw != draws.end();)
+    {
+        const Draw& first = *draw;
+        _rows.clear();
+        for (; draw != draws.end() && BatchKey(*draw) == BatchKey(first); ++draw)
+        {
+            _rows.insert(_rows.end(), draw->Instance.begin(), draw->Instance.end());
+            triangles += draw->IndexCount / 3;
+        }
+        prepare(first);
+        first.Geometry->DrawInstances(first.FirstIndex, first.IndexCount, _rows, Unmoved.size());
+    }
+    return triangles;
+}
+
+MeshQueue::Draw MeshQueue::Blank()
+{
+    return {&_posed, &_plain, 0, 3, false, Unmoved, 0};
+}
+
+MeshQueue::Entry& MeshQueue::EntryOf(const Mesh& mesh)
+{
+    const auto found = _meshes.find(&mesh);
+    return found != _meshes.end() ? found->second : _meshes.emplace(&mesh, Entry{DetailMesh(mesh), {}}).first->second;
+}
+
+void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view, float sizePerMetre,
+                    const Frustum* shadowed)
+{
+    const GameObject& object = renderer.Object();
+    if (!renderer.GetMesh() || renderer.GetMesh()->Vertices.empty() || !view.Layers.Contains(object.Layer()))
+        return;
+    Entry& entry = EntryOf(*renderer.GetMesh());
+    const DetailMesh& mesh = entry.Detail;
+    const Material& look = renderer.GetMaterial() ? *renderer.GetMaterial() : _plain;
+    const Vector4 tint = TintOf(renderer);
+    const bool isSolid = tint.a >= 1 && !look.Additive;
+
+    const Matrix4 toWorld = object.WorldMatrix();
+    const Vector3 reach(mesh.Box.Reach() + JointSlack);
+    const Extent box = (renderer.GetMesh()->Joints.empty() ? mesh.Box : Extent{-reach, reach}).Transformed(toWorld);
+    const bool isSeen = view.Visible.Touches(box);
+    const bool casts = shadowed && isSolid && !isMerged && renderer.CastsShadows() && shadowed->Touches(box);
+    if (!isSeen && !casts)
+        return;
+
+    // A mesh with glass is drawn whole, since the glass comes last in it.
+    const float distance = box.DistanceTo(view.Position);
+    const float smallest = distance * sizePerMetre / LargestScale(toWorld);
+    const bool isWhole = !isSolid || mesh.HasTranslucentPart();
+    const auto pieces =
+        isWhole || mesh.Pieces.empty()
+            ? std::span(mesh.Pieces)
+            : mesh.PiecesFrom(std::max(std::min(smallest, mesh.Pieces[0].Size), smallest * MovingCoreShare));
+    if (!isWhole && pieces.empty())
+        return;
+    const size_t indexCount = isWhole ? mesh.Indices.size() : pieces.back().EndIndex;
+    const size_t solidCount = isSolid ? std::min(indexCount, mesh.OpaqueIndexCount()) : 0;
+
+    const Matrix4 rows = glm::transpose(toWorld);
+    Draw draw{nullptr,
+              &look,
+              0,
+              solidCount,
+              mesh.Box.Radius() * LargestScale(toWorld) > LargeRadius,
+              {rows[0], rows[1], rows[2], tint},
+              distance};
+    if (const auto joints = renderer.JointMatrices(); !joints.empty())
+    {
+        draw.Geometry = &_posed;
+        draw.FirstIndex = _posedIndices.size();
+        draw.Instance = {Unmoved[0], Unmoved[1], Unmoved[2], tint};
+        Pose(mesh, joints, isWhole ? mesh.Vertices.size() : pieces.back().EndVertex, indexCount);
+    }
+    else
+    {
+        if (!entry.Geometry)
+        {
+            entry.Geometry = SurfaceVertex::MakeGeometry();
+            entry.Geometry->SetVertices(mesh.Vertices);
+            entry.Geometry->SetIndices(mesh.Indices);
+        }
+        draw.Geometry = &*entry.Geometry;
+    }
+
+    if (casts && solidCount > 0)
+        Casters.push_back(draw);
+    if (isSeen && solidCount > 0 && !isMerged)
+        Opaque.push_back(draw);
+    draw.FirstIndex += solidCount;
+    draw.IndexCount = indexCount - solidCount;
+    if (isSeen && draw.IndexCount > 0)
+        Translucent.push_back(draw);
+}
+
+void MeshQueue::Pose(const DetailMesh& mesh, std::span<const Matrix4> joints, size_t vertexCount, size_t indexCount)
+{
+    const auto base = static_cast<uint32_t>(_posedVertices.size());
+    for (const uint32_t index : std::span(mesh.Indices).first(indexCount))
+        _posedIndices.push_back(base + index);
+    for (size_t i = 0; i < vertexCount; ++i)
+        _posedVertices.push_back(
+            mesh.Vertices[i].Moved(joints[mesh.VertexJoints[i]], glm::mat3(joints[mesh.VertexJoints[i]])));
+}
+
+} // namespace vexmoor

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/StaticBatch.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace vexmoor
+{
+
+class MeshRenderer;
+struct Stage;
+
+/// Turns the stage's mesh renderers into draws: one merged batch of the static ones, instances of the rigid ones, and
+/// one stream of the jointed ones, posed here once for both their shadows and their picture.
+class MeshQueue
+{
+public:
+    struct Draw
+    {
+        gl::Geometry* Geometry;
+        const Material* Look;
+        size_t FirstIndex;
+        size_t IndexCount;
+        /// Only large things show the shadows of what moves; a figure would shade itself in coarse steps.
+        bool IsLarge;
+        /// Three rows of the matrix, then the tint.
+        std::array<Vector4, 4> Instance;
+        float Distance;
+    };
+
+    MeshQueue();
+
+    /// Merges the static meshes again if they have changed.
+    const StaticBatch& UpdateStatic(const Stage& stage);
+    /// Fills the three lists with what is not merged; `shadowed` is where casters are wanted, if anywhere.
+    void Gather(const Stage& stage, const ViewPoint& view, float sizePerMetre, const Frustum* shadowed);
+    /// Runs of one mesh go as one instanced draw, each after a call of `prepare`. Gives the triangles drawn.
+    size_t Submit(std::span<const Draw> draws, const std::function<void(const Draw&)>& prepare);
+    /// A draw that shows nothing.
+    Draw Blank();
+
+    std::vector<Draw> Casters;
+    std::vector<Draw> Opaque;
+    /// Far to near.
+    std::vector<Draw> Translucent;
+
+private:
+    struct Entry
+    {
+        DetailMesh Detail;
+        std::optional<gl::Geometry> Geometry;
+    };
+
+    Entry& EntryOf(const Mesh& mesh);
+    void Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view, float sizePerMetre, const Frustum* shadowed);
+    void Pose(const DetailMesh& mesh, std::span<const Matrix4> joints, size_t vertexCount, size_t indexCount);
+
+    const Material _plain;
+    std::unordered_map<const Mesh*, Entry> _meshes;
+    std::optional<StaticBatch> _batch;
+    uint64_t _batchVersion = 0;
+    /// Static renderers that still need a draw of their own, and whether their opaque part was merged.
+    std::vector<std::pair<MeshRenderer*, bool>> _leftOver;
+
+    gl::Geometry _posed = SurfaceVertex::MakeGeometry();
+    std::vector<SurfaceVertex> _posedVertices;
+    std::vector<uint32_t> _posedIndices;
+    std::vector<Vector4> _rows;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/DetailMesh.h"
+
+#include <span>
+#include <vector>
+
+namespace vexmoor
+{
+
+/// Meshes that never move, merged in world space and cut into chunks. As in a DetailMesh, a chunk's pieces go from
+/// large to small, so a chunk costs one draw that is the shorter the farther away it is.
+class StaticBatch
+{
+public:
+    struct Item
+    {
+        const DetailMesh* Mesh;
+        glm::mat4 ToWorld;
+        glm::vec4 Tint;
+        ELayer Layer;
+        bool CastsShadows;
+    };
+
+    explicit StaticBatch(std::span<const Item> items);
+
+    /// Near to far, leaving out pieces smaller than `sizePerMetre` times their distance. Gives the triangles drawn.
+    std::size_t Draw(const ViewPoint& view, float sizePerMetre) const;
+    void DrawCasters() const;
+    const Extent& CasterBox() const { return _casterBox; }
+
+private:
+    struct Level
+    {
+        float Size;
+        std::size_t EndIndex;
+    };
+
+    struct Chunk
+    {
+        ELayer Layer;
+        bool CastsShadows;
+        std::size_t FirstIndex;
+        std::vector<Level> Levels;
+        Extent Box;
+    };
+
+    gl::Geometry _geometry = SurfaceVertex::MakeGeometry();
+    std::vector<Chunk> _chunks;
+    Extent _casterBox;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,183 @@
+#include "engine/render/WorldPainter.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/Engine.h"
+
+namespace vexmoor
+{
+namespace
+{
+
+constexpr Vector3 DefaultSunAngles{48, 325, 0};
+/// Light is linear here: a surface in the shade gets the sky's or the ground's, and one in the sun that as well.
+constexpr float SunStrength = 0.95f;
+constexpr float SkyStrength = 0.56f;
+constexpr float SkyTintShare = 0.36f;
+constexpr Vector3 GroundBounce{0.36f, 0.34f, 0.31f};
+/// How much of the light in the shade goes with the sun's colour, so that a dusk is dusk everywhere.
+constexpr float SunShareOfShade = 0.45f;
+/// For each mode, the argument of the shader's fog function at which under 2% of a surface's colour is left.
+constexpr std::array FullFog{1.0f, 4.0f, 2.0f};
+
+Vector3 Rgb(Color color)
+{
+    return {color.R, color.G, color.B};
+}
+
+Vector3 Linear(Color color)
+{
+    return Rgb(color) * Rgb(color);
+}
+
+Vector4 FogPlane(const Air& air, const ViewPoint& view)
+{
+    if (!air.Fog)
+        return {};
+    const float start = air.FogMode == EFogMode::Linear ? air.FogStart : 0;
+    const float perMetre = FullFog[static_cast<size_t>(air.FogMode)] / std::max(air.FogEnd - start, 0.01f);
+    return Vector4(view.Forward, -Dot(view.Forward, view.Position) - start) * perMetre;
+}
+
+void SetSurface(const gl::Shader& shader, const Material& look, gl::EBlend blend)
+{
+    shader.Set("uSurface", Vector4(look.Unlit, look.TwoSided, !look.Additive, look.Fogged));
+    gl::SetState(blend, blend == gl::EBlend::Opaque ? gl::EDepth::TestAndWrite : gl::EDepth::Test, !look.TwoSided);
+}
+
+} // namespace
+
+WorldPainter::WorldPainter(Engine& engine) : _engine(engine), _stage(engine.Get<Stage>()) {}
+
+void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, unsigned framebuffer, glm::ivec2 size)
+{
+    const StaticBatch& batch = _meshes.UpdateStatic(_stage);
+    if (!camera)
+    {
+        gl::DrawInto(framebuffer, size);
+        gl::ClearColor({0, 0, 0, 1});
+        _trianglesDrawn = 0;
+        return;
+    }
+
+    Begin(*camera, true);
+    const float viewHeight = camera->FlatHeight() ? 0 : 2 * std::tan(glm::radians(camera->FieldOfView()) / 2);
+    const float sizePerMetre = viewHeight * quality.SmallestDetail;
+    const bool hasMeshes = !_stage.StaticMeshes.empty() || !_stage.MovingMeshes.empty();
+    if (quality.StaticShadowSize > 0 && hasMeshes)
+    {
+        Shadows& shadows = _shadows ? *_shadows : _shadows.emplace();
+        shadows.UpdateStatic(batch, _stage.StaticVersion, _toSun, _sun.ShadowRange, quality);
+        const Frustum shadowed = shadows.PlaceMoving(_view, quality);
+        _meshes.Gather(_stage, _view, sizePerMetre, &shadowed);
+        shadows.DrawMoving([&] { _meshes.Submit(_meshes.Casters, [](const auto&) {}); });
+    }
+    else
+    {
+        _shadows.reset();
+        _meshes.Gather(_stage, _view, sizePerMetre, nullptr);
+    }
+
+    gl::DrawInto(framebuffer, size);
+    const Color background = camera->ClearColor().value_or(_air.FogColor);
+    gl::ClearColor(Vector4(Rgb(background), 1) * background.A);
+    gl::ClearDepth();
+    _trianglesDrawn = DrawOpaque(batch, sizePerMetre, _shadows.has_value());
+    if (!camera->ClearColor() && !camera->FlatHeight())
+        DrawSky();
+    _engine.Get<Graphics>().OnDrawWorld(*camera);
+    _trianglesDrawn += DrawTranslucent();
+}
+
+void WorldPainter::DrawSecond(const Camera& camera)
+{
+    Begin(camera, false);
+    _meshes.Gather(_stage, _view, 0, nullptr);
+    gl::ClearDepth();
+    DrawOpaque(_meshes.UpdateStatic(_stage), 0, false);
+    DrawTranslucent();
+}
+
+void WorldPainter::Begin(const Camera& camera, bool withFog)
+{
+    const GameObject& eye = camera.Object();
+    const Matrix4 worldToClip = camera.WorldToClip();
+    _view = {worldToClip, Frustum(worldToClip), eye.Position(), eye.Right(), eye.Up(), eye.Forward(), camera.Layers()};
+    _air = _stage.Atmospheres.empty() ? Air() : _stage.Atmospheres.front()->Settings;
+    _air.Fog = _air.Fog && withFog;
+    const Sun* sun = Sun::Main(_engine);
+    _sun = sun ? sun->Light : SunLight();
+    _toSun = (sun ? sun->Object().Rotation() : FromEuler(DefaultSunAngles)) * -Axis::Forward;
+}
+
+size_t WorldPainter::DrawOpaque(const StaticBatch& batch, float sizePerMetre, bool withShadows)
+{
+    // Small things first: they are mostly the nearest, and what they hide is not shaded.
+    const auto firstLarge = std::ranges::find(_meshes.Opaque, true, &MeshQueue::Draw::IsLarge);
+    const gl::Shader* shader = &Use(EShader::Opaque, withShadows ? 1 : 0);
+    const auto prepare = [&](const MeshQueue::Draw& draw) { SetSurface(*shader, *draw.Look, gl::EBlend::Opaque); };
+    size_t triangles = _meshes.Submit({_meshes.Opaque.begin(), firstLarge}, prepare);
+
+    shader = &Use(EShader::Opaque, withShadows ? 2 : 0);
+    SetSurface(*shader, {}, gl::EBlend::Opaque);
+    ViewPoint clearView = _view;
+    if (_air.Fog)
+        clearView.Visible.EndAt(_view.Position + _view.Forward * _air.FogEnd, _view.Forward);
+    triangles += batch.Draw(clearView, sizePerMetre);
+    return triangles + _meshes.Submit({firstLarge, _meshes.Opaque.end()}, prepare);
+}
+
+void WorldPainter::DrawSky()
+{
+    const gl::Shader& shader = Use(EShader::Sky);
+    shader.Set("uSkyColor", Rgb(_air.SkyColor));
+    shader.Set("uSunColor", Rgb(_sun.Tint));
+    gl::SetState(gl::EBlend::Opaque, gl::EDepth::Test, false);
+    _sky.Draw(_toSun, _air.Clouds);
+}
+
+size_t WorldPainter::DrawTranslucent()
+{
+    // The blank has the driver compile the shader with the scene's first frame, not in the middle of a fight.
+    _meshes.Translucent.push_back(_meshes.Blank());
+    const gl::Shader& shader = Use(EShader::Translucent);
+    const size_t triangles = _meshes.Submit(_meshes.Translucent, [&](const MeshQueue::Draw& draw) {
+        SetSurface(shader, *draw.Look, gl::EBlend::Premultiplied);
+    });
+    Use(EShader::Sprite);
+    _quads.Draw(_stage, _view, _engine.Get<Graphics>());
+    return triangles - 1;
+}
+
+const gl::Shader& WorldPainter::Use(EShader kind, int shadowMaps)
+{
+    const std::tuple key(kind, _air.FogMode, shadowMaps);
+    if (!_shaders.contains(key))
+    {
+        using namespace shaders;
+        constexpr std::array Vertex{shaders::SurfaceVertex, shaders::SurfaceVertex, SkyVertex, SpriteVertex};
+        constexpr std::array Fragment{SurfaceFragment, SurfaceFragment, SkyFragment, SpriteFragment};
+        const std::string prelude = Prelude(kind == EShader::Translucent ? "#define TRANSLUCENT" : "",
+                                            static_cast<int>(_air.FogMode), shadowMaps);
+        _shaders.try_emplace(key, Vertex[static_cast<size_t>(kind)], Fragment[static_cast<size_t>(kind)], prelude);
+    }
+
+    const gl::Shader& shader = _shaders.at(key);
+    const Vector3 shade = glm::mix(Vector3(1), Linear(_sun.Tint), SunShareOfShade) * _air.Ambient;
+    shader.Use();
+    shader.Set("uWorldToClip", _view.WorldToClip);
+    shader.Set("uEye", _view.Position);
+    shader.Set("uFogPlane", FogPlane(_air, _view));
+    shader.Set("uFogColor", Rgb(_air.FogColor));
+    shader.Set("uToSun", _toSun);
+    shader.Set("uSunLight", Linear(_sun.Tint) * _sun.Intensity * SunStrength);
+    shader.Set("uSkyLight", glm::mix(Vector3(1), Linear(_air.SkyColor), SkyTintShare) * shade * SkyStrength);
+    shader.Set("uGroundLight", GroundBounce * shade);
+    if (_shadows && shadowMaps > 0)
+        _shadows->Apply(shader);
+    return shader;
+}
+
+} // namespace vexmoor

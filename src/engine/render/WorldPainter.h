@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/MeshQueue.h"
+#include "engine/render/QuadPainter.h"
+#include "engine/render/Shadows.h"
+#include "engine/render/SkyDome.h"
+
+#include <map>
+
+namespace vexmoor
+{
+
+class Camera;
+
+/// Draws what a camera sees: shadows, opaque meshes, the sky where nothing covers it, then all that is translucent.
+class WorldPainter
+{
+public:
+    explicit WorldPainter(Engine& engine);
+
+    /// Without a camera it only clears.
+    void DrawMain(const Camera* camera, const QualityLevel& quality, unsigned framebuffer, glm::ivec2 size);
+    /// Over whatever has been drawn.
+    void DrawSecond(const Camera& camera);
+    size_t TrianglesDrawn() const { return _trianglesDrawn; }
+
+private:
+    enum class EShader
+    {
+        Opaque,
+        Translucent,
+        Sky,
+        Sprite
+    };
+
+    /// Takes the frame's view, light and fog.
+    void Begin(const Camera& camera, bool withFog);
+    size_t DrawOpaque(const StaticBatch& batch, float sizePerMetre, bool withShadows);
+    void DrawSky();
+    size_t DrawTranslucent();
+    /// Compiles it on first use, and gives it the frame's uniforms.
+    const gl::Shader& Use(EShader kind, int shadowMaps = 0);
+
+    Engine& _engine;
+    const Stage& _stage;
+    MeshQueue _meshes;
+    QuadPainter _quads;
+    SkyDome _sky;
+    std::optional<Shadows> _shadows;
+    std::map<std::tuple<EShader, EFogMode, int>, gl::Shader> _shaders;
+
+    ViewPoint _view;
+    Air _air;
+    SunLight _sun;
+    Vector3 _toSun;
+    size_t _trianglesDrawn = 0;
+};
+
+} // namespace vexmoor
