@@ -15,7 +15,8 @@ int main(int argc, char** argv)
     }
     try
     {
-        const auto recipe = FromJsonText<SoundRecipe>(ReadFile(argv[1]).value_or(""), {.Source = "recipe", .Strict = true});
+        const auto recipe =
+            FromJsonText<SoundRecipe>(ReadFile(argv[1]).value_or(""), {.Source = "recipe", .Strict = true});
         AudioClip clip;
         for (const float sample : Synthesise(recipe))
             clip.Samples.push_back(static_cast<int16_t>(RoundToInt(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX)));

@@ -132,7 +132,9 @@ std::vector<float> Play(const SoundLayer& layer, const Note& note, Random& rando
     for (size_t i = 0; i < samples.size(); ++i)
     {
         const float time = static_cast<float>(i) / Rate;
-        const auto swept = [left = std::exp(-time / layer.Sweep)](Vector2 range) { return Lerp(range.y, range.x, left); };
+        const auto swept = [left = std::exp(-time / layer.Sweep)](Vector2 range) {
+            return Lerp(range.y, range.x, left);
+        };
         float value = Oscillate(layer.Wave, phases.x, swept(note.Pitch), random);
         if (layer.Detune != 0)
             value = (value + Oscillate(layer.Wave, phases.y, swept(note.Pitch) * (1 + layer.Detune), random)) / 2;
@@ -144,7 +146,8 @@ std::vector<float> Play(const SoundLayer& layer, const Note& note, Random& rando
         value *= Clamp01(time / layer.Attack) * (1 - Clamp01((time - note.Length) / layer.Release));
         if (layer.Decay > 0)
             value *= std::exp(-time / layer.Decay);
-        samples[i] = value * layer.Gain * (1 - layer.Tremolo.y * (0.5f + 0.5f * std::sin(2 * Pi * layer.Tremolo.x * time)));
+        samples[i] =
+            value * layer.Gain * (1 - layer.Tremolo.y * (0.5f + 0.5f * std::sin(2 * Pi * layer.Tremolo.x * time)));
     }
     return samples;
 }

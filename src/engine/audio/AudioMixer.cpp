@@ -128,7 +128,8 @@ void AudioMixer::Follow(Voice& voice) const
     const AudioSettings& settings = voice.Source->Settings;
     Vector3 offset;
     if (const Camera* camera = settings.Positional ? Camera::Main(_engine) : nullptr)
-        offset = Inverse(camera->Object().Rotation()) * (voice.Source->Object().Position() - camera->Object().Position());
+        offset =
+            Inverse(camera->Object().Rotation()) * (voice.Source->Object().Position() - camera->Object().Position());
     voice.Gain = Clamp01(settings.Volume) * (settings.Positional ? settings.Attenuation(Length(offset)) : 1);
 
     // OpenAL's z points backwards.

@@ -80,7 +80,8 @@ TEST_F(AudioTest, NoShippedClipClipsOrClicksWhereItEndsOrLoops)
     for (const AudioClip* clip : clips)
     {
         const auto [lowest, highest] = std::ranges::minmax(clip->Samples);
-        EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(5000), testing::Lt(32000))) << clip->Name;
+        EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(5000), testing::Lt(32000)))
+            << clip->Name;
         if (clip->Name.ends_with("Music") || clip->Name == "Run" || clip->Name == "Airplane")
             EXPECT_NEAR(clip->Samples.back(), clip->Samples.front(), 1000) << clip->Name;
         else

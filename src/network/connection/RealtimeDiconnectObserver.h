@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "network/connection/INetworkConnector.h"
+#include "network/setup/NetworkValue.h"
+
+namespace vexmoor
+{
+
+class RealtimeDiconnectObserver final : public Component, public INetworkDiconnectObserver
+{
+public:
+    static constexpr int DefaultPingForDisconnect = 200;
+
+    explicit RealtimeDiconnectObserver(realtime::Client& client);
+
+    void SetMaxPingForDisconnect(int maxPing, float timeOut) override;
+    void SetDisconnectBackgroundTimeout(float timeout) override;
+    void SetDisconnectByPingEnable(bool enable) override { _disconnectByPingEnable = enable; }
+    void SetDisconnectCallback(Action<> onDisconnect) override { _onDisconnect = std::move(onDisconnect); }
+    void Dispose() override { _onDisconnect = nullptr; }
+
+private:
+    void OnUpdate(float deltaTime) override;
+    void GiveUp();
+
+    realtime::Client& _client;
+    int _maxPing = DefaultPingForDisconnect;
+    float _pingWaitTimeout = 0;
+    /// The seconds left while the ping is high.
+    std::optional<float> _pingWaitTimer;
+    bool _disconnectByPingEnable = false;
+    Action<> _onDisconnect;
+};
+
+} // namespace vexmoor
