@@ -1,10 +1,10 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/geometry/IMeshSource.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/scene/Engine.h"
 
@@ -49,7 +49,7 @@ void Collider::ReadFields(FieldReader& fields)
 
 const Mesh* Collider::RenderedMesh() const
 {
-    const auto* renderer = Object().GetComponent<IMeshSource>();
+    const auto* renderer = Object().GetComponent<MeshRenderer>();
     return renderer ? renderer->GetMesh() : nullptr;
 }
 

@@ -36,6 +36,17 @@ TEST_F(CastTest, RayMeetsEachShapeAtItsSurfaceButNotFromInside)
     }
 }
 
+TEST_F(CastTest, CollidersTakeTheirShapeFromWhatIsDrawn)
+{
+    Make("Exact", R"("MeshCollider": {}, "MeshRenderer": {"mesh": "Physics/Hut"})");
+    Make("Boxed", R"("BoxCollider": {}, "MeshRenderer": {"mesh": "Physics/Hut"}, "position": [20, 0, 0])");
+    EXPECT_NEAR(physics.Raycast({{0, 0.5f, 9}, -Axis::Forward}).value().Point.z, -2.875f, 0.001f);
+    EXPECT_NEAR(physics.Raycast({{20, 2, 9}, -Axis::Forward}).value().Point.z, 3.2f, 0.001f);
+
+    Make("Unseen", R"("MeshCollider": {})");
+    EXPECT_EQ(log.Take("MeshCollider has no mesh"), 1);
+}
+
 TEST_F(CastTest, LayersAndGroupsSelectDifferentThings)
 {
     Make("Zone", R"("SphereCollider": {"trigger": true}, "position": [0, 1.3, 1])");
