@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-struct ALCcontext;
-struct ALCdevice;
+struct ALCcontext_struct;
+struct ALCdevice_struct;
 
 namespace vexmoor
 {
@@ -57,8 +57,8 @@ private:
 
     Engine& _engine;
     EAudioOutput _output;
-    ALCdevice* _device = nullptr;
-    ALCcontext* _context = nullptr;
+    ALCdevice_struct* _device = nullptr;
+    ALCcontext_struct* _context = nullptr;
     std::vector<Voice> _voices;
     std::map<const AudioClip*, unsigned> _buffers;
 };
