@@ -1,0 +1,128 @@
+#include "engine/animation/Animator.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "support/EngineTest.h"
+
+namespace vexmoor
+{
+namespace
+{
+
+class SoldierTest : public EngineTest
+{
+protected:
+    GameObject& Make(const std::string& path, GameObject* parent = nullptr)
+    {
+        return engine.Instantiate(resources.Require<ObjectTemplate>(path), parent);
+    }
+
+    /// Puts the weapon in the figure's hands, as the game's animation view does.
+    GameObject& Arm(GameObject& figure, const std::string& path)
+    {
+        GameObject& weapon = Make(path, figure.Find("ThirdPersonWeaponPivot"));
+        figure.RequireComponent<Animator>().OnIkPass +=
+            {&weapon, [&weapon](IkGoals& goals) {
+                 goals.Look = {1, 0.3f, 1, weapon.Parent()->TransformPoint({0, 0, 100})};
+                 goals.LeftHand = {1, weapon.Find("LeftHandPoint")->Position()};
+                 goals.RightHand = {1, weapon.Find("RightHandPoint")->Position()};
+             }};
+        return weapon;
+    }
+
+    std::vector<std::string> Firearms()
+    {
+        std::vector<std::string> paths = resources.List("Weapons", ".json");
+        std::erase(paths, "Weapons/Fistattack");
+        return paths;
+    }
+};
+
+TEST_F(SoldierTest, EverySkinFitsTheSkeletonAndHasAllItsTemplates)
+{
+    const std::vector<std::string> players = resources.List("Characters/Players", ".json");
+    ASSERT_GE(players.size(), 8U);
+    for (const std::string& path : players)
+    {
+        const GameObject& player = Make(path);
+        const std::string& skin = player.Name();
+        Make("Characters/Bots/" + skin);
+        Make("Characters/SkinViews/" + skin);
+        for (const char* folder : {"Meshes/Soldier/Bodies/", "Meshes/Soldier/Helmets/"})
+            for (const MeshJoint& joint : resources.Require<Mesh>(folder + skin).Joints)
+            {
+                const GameObject* object = player.Find(joint.Name);
+                ASSERT_TRUE(object) << skin << ' ' << joint.Name;
+                EXPECT_THAT(object->Position(), Near(joint.Pivot, 1e-4f)) << skin << ' ' << joint.Name;
+            }
+    }
+}
+
+TEST_F(SoldierTest, BothHandsStayOnEveryFirearmAtEveryAimAndPace)
+{
+    ASSERT_GE(Firearms().size(), 12U);
+    for (const std::string& path : Firearms())
+    {
+        GameObject& figure = Make("Characters/Figure");
+        figure.SetEulerAngles({0, 140, 0});
+        auto& animator = figure.RequireComponent<Animator>();
+        const GameObject& weapon = Arm(figure, path);
+        RunSeconds(0.6f);
+        float worst = 0;
+        for (const Vector2 pace : {Vector2(0, 0), {0, 3}, {0, -3}, {2, 6}, {-1, -3}})
+            for (const float pitch : {-15.0f, 0.0f, 30.0f})
+            {
+                animator.SetFloat("Direction (VelX)", pace.x);
+                animator.SetFloat("Speed (VelY)", pace.y);
+                figure.Find("ThirdPersonWeaponRotatePoint")->SetLocalEulerAngles({pitch, 0, 0});
+                for (int frame = 0; frame < 20; ++frame)
+                {
+                    RunFrames(1);
+                    for (const std::string hand : {"LeftHand", "RightHand"})
+                        worst = std::max(
+                            worst, Distance(figure.Find(hand)->Position(), weapon.Find(hand + "Point")->Position()));
+                }
+                EXPECT_LT(Angle(figure.Find("Head")->Forward(), weapon.Forward()), 2.0f) << path;
+            }
+        EXPECT_LT(worst, 0.04f) << path;
+        figure.Destroy();
+    }
+}
+
+TEST_F(SoldierTest, TheDeadLieDownWithTheirGunAndRiseAtOnce)
+{
+    GameObject& figure = Make("Characters/Figure");
+    auto& animator = figure.RequireComponent<Animator>();
+    const GameObject& weapon = Arm(figure, "Weapons/AK47");
+
+    animator.SetBool("Die", true);
+    RunSeconds(3);
+    for (const char* joint : {"Head", "Hips", "LeftFoot", "RightFoot", "LeftHand", "RightHand"})
+        EXPECT_NEAR(figure.Find(joint)->Position().y, 0.17f, 0.14f) << joint;
+    EXPECT_NEAR(weapon.Position().y, 0.08f, 0.06f);
+
+    animator.SetBool("Die", false);
+    RunFrames(1);
+    EXPECT_GT(figure.Find("Head")->Position().y, 1.5f);
+}
+
+TEST_F(SoldierTest, FirearmsRecoilWithoutTurningTheMuzzleAndReloadInTheTablesTime)
+{
+    const Json table = Json::Parse(resources.Require<TextAsset>("Jsons/Weapons").Text);
+    for (const std::string& path : Firearms())
+    {
+        GameObject& weapon = Make(path);
+        auto& animator = weapon.RequireComponent<Animator>();
+        animator.SetTrigger("Shoot");
+        RunFrames(2);
+        EXPECT_GT(Angle(weapon.Find("Gun")->Forward(), Axis::Forward), 0.2f) << path;
+        EXPECT_EQ(weapon.Find("Muzzle")->Forward(), Axis::Forward) << path;
+
+        animator.SetTrigger("Reload");
+        const float start = engine.Time();
+        ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "Idle"; })) << path;
+        EXPECT_NEAR(engine.Time() - start, table.Find(weapon.Name())->Find("ReloadTime")->AsNumber(), 0.15) << path;
+    }
+}
+
+} // namespace
+} // namespace vexmoor
