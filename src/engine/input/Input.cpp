@@ -3,7 +3,7 @@
 namespace vexmoor
 {
 
-Input::Input(Engine& engine) : _engine(engine)
+Input::Input(Engine& engine) : _engine(engine), _window(engine, *this)
 {
     engine.On(EFramePhase::Input) += {this, &Input::BeginFrame};
 }

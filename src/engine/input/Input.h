@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/input/TouchList.h"
+#include "engine/input/WindowInput.h"
 #include "engine/scene/Engine.h"
 
 #include <set>
@@ -89,6 +90,7 @@ private:
     void BeginFrame();
 
     Engine& _engine;
+    WindowInput _window;
     TouchList _touches;
     StringMap<AxisState> _axes;
     std::set<std::string, std::less<>> _keysDown;

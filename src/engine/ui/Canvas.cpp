@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
@@ -29,6 +30,12 @@ void Canvas::OnDisabled()
     GetEngine().Get<UiSystem>().Remove(*this);
 }
 
+bool Canvas::Faces(const Camera& camera) const
+{
+    return camera.Layers().Contains(Object().Layer()) &&
+           Dot(Object().Position() - camera.Object().Position(), Object().Forward()) > 0;
+}
+
 Placement Canvas::Place() const
 {
     if (_isInWorld)
@@ -44,12 +51,26 @@ Placement Canvas::Place() const
 
 std::optional<Vector2> Canvas::ToScreen(Vector2 pixel) const
 {
-    return _isInWorld ? std::nullopt : std::optional(pixel);
+    if (!_isInWorld)
+        return pixel;
+    const Camera* camera = Camera::Main(GetEngine());
+    const Vector3 point = camera ? camera->WorldToScreenPoint(Object().TransformPoint({pixel, 0})) : Vector3();
+    return point.z > 0 ? std::optional(Vector2(point)) : std::nullopt;
 }
 
 std::optional<Vector2> Canvas::FromScreen(Vector2 position) const
 {
-    return _isInWorld ? std::nullopt : std::optional(position);
+    if (!_isInWorld)
+        return position;
+    const Camera* camera = Camera::Main(GetEngine());
+    if (!camera || !Faces(*camera))
+        return std::nullopt;
+    const Ray ray = camera->ScreenPointToRay(position);
+    const float approach = Dot(ray.Direction, Object().Forward());
+    if (approach <= 0)
+        return std::nullopt;
+    const float distance = Dot(Object().Position() - ray.Origin, Object().Forward()) / approach;
+    return Vector2(Object().InverseTransformPoint(ray.PointAt(distance)));
 }
 
 } // namespace vexmoor::ui

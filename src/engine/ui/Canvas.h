@@ -5,6 +5,11 @@
 
 #include <optional>
 
+namespace vexmoor
+{
+class Camera;
+}
+
 namespace vexmoor::ui
 {
 
@@ -23,6 +28,8 @@ public:
     int Order() const { return _order; }
     void SetOrder(int order) { _order = order; }
 
+    /// In the world it is seen, and pressed, only from its front and by a camera that sees its layer.
+    bool Faces(const Camera& camera) const;
     /// Its pixels are the screen's; in the world they are its units.
     Placement Place() const;
     /// None behind the main camera, or without one, for a canvas in the world.

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Texture.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Shapes.h"
 
@@ -44,8 +45,7 @@ std::array<Vector2, 4> Wedge(const Box& box, float from, float to)
 void Image::ReadFields(FieldReader& fields)
 {
     Graphic::ReadFields(fields);
-    std::string sprite;
-    fields.Read("sprite", sprite).Read("stretch", _stretches).Read("slice", _slice).Read("sliceSize", _sliceSize);
+    fields.Read("sprite", _sprite).Read("stretch", _stretches).Read("slice", _slice).Read("sliceSize", _sliceSize);
     fields.Read("fill", _fill).Read("amount", _fillAmount);
     fields.Read("radius", _radius).Read("bottomColor", _bottomColor).Read("shade", _shade).Read("lip", _lip);
     fields.Read("border", _border).Read("borderColor", _borderColor).Read("shadow", _shadow);
@@ -79,7 +79,7 @@ void Image::BuildWhole(DrawList& list, const Placement& place, Color tint) const
         return BuildSlices(list, place, tint);
 
     Placement shown = place;
-    if (const Vector2 source = _uv.Size; !_stretches && source.x > 0 && source.y > 0)
+    if (const Vector2 source = _sprite->Size() * _uv.Size; !_stretches && source.x > 0 && source.y > 0)
     {
         const Vector2 size = source * std::min(place.Bounds.Size.x / source.x, place.Bounds.Size.y / source.y);
         shown.Bounds = {place.Bounds.Center() - size / 2.0f, size};

@@ -5,6 +5,7 @@
 #include "engine/ui/DesktopControls.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
 
@@ -25,7 +26,8 @@ std::vector<size_t> PlaceInScene(const GameObject& object)
 
 UiSystem::UiSystem(Engine& engine)
     : _engine(engine), _router(std::make_unique<PointerRouter>(*this)),
-      _desktop(std::make_unique<DesktopControls>(engine, *this, *_router))
+      _desktop(std::make_unique<DesktopControls>(engine, *this, *_router)),
+      _painter(std::make_unique<Painter>(engine, *this))
 {
     engine.On(EFramePhase::Pointers) += {this, &UiSystem::HandleInput};
 }

@@ -9,6 +9,7 @@ namespace vexmoor::ui
 class Canvas;
 class DesktopControls;
 class InputField;
+class Painter;
 class PointerRouter;
 
 /// Knows the canvases, hands them the frame's touches and keys and, when there is a window, has them painted.
@@ -48,6 +49,7 @@ private:
     std::vector<Canvas*> _canvases;
     std::unique_ptr<PointerRouter> _router;
     std::unique_ptr<DesktopControls> _desktop;
+    std::unique_ptr<Painter> _painter;
     Handle<InputField> _focusedField;
     Handle<GameObject> _hovered;
     bool _arePressesEnabled = true;

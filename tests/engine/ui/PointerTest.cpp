@@ -81,6 +81,23 @@ TEST_F(PointerTest, FingersRefuseWhatAPlayerCouldNotPress)
     EXPECT_TRUE(fingers.CanPress("Window/Close"));
 }
 
+TEST_F(PointerTest, ACanvasInTheWorldTakesPressesFromItsFront)
+{
+    Instantiate(R"({"children": [{"Camera": {}, "position": [0, 1, 0]},
+        {"name": "Shop", "position": [1, 1, 4], "rotation": [0, 30, 0], "scale": 0.005, "Canvas": {"world": true}, "Rect": {"size": [600, 400]},
+         "children": [{"name": "Buy", "Rect": {"at": "top-right", "size": 80}}]}]})");
+    std::string& events = EventsOf("Buy");
+    const Vector2 buy = fingers.PositionOf("Buy");
+    EXPECT_GT(buy.x, 900);
+    EXPECT_GT(buy.y, 450);
+
+    fingers.Tap(buy + Vector2(60, 0));
+    fingers.Tap("Buy");
+    EXPECT_EQ(events, "down up click ");
+    Named("Shop").SetEulerAngles({0, 210, 0});
+    EXPECT_FALSE(fingers.CanPress("Buy"));
+}
+
 TEST_F(PointerTest, ADoubleTapWithinOneFrameIsSpreadOverFour)
 {
     for (const auto phase : {ETouchPhase::Began, ETouchPhase::Ended, ETouchPhase::Began, ETouchPhase::Ended})

@@ -1,0 +1,48 @@
+#include "UiTest.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Text.h"
+
+namespace vexmoor::ui
+{
+namespace
+{
+
+class PainterTest : public UiTest
+{
+protected:
+    Bitmap Picture() { return engine.Get<Graphics>().Screenshot(); }
+
+    Pixel At(const Bitmap& picture, Vector2 point) const
+    {
+        return picture.At(RoundToInt(point.x), RoundToInt(engine.ScreenSize().y - point.y));
+    }
+};
+
+TEST_F(PainterTest, CanvasesArePaintedInOrderOverTheWorld)
+{
+    Instantiate(R"({"children": [{"Camera": {}},
+        {"name": "Sign", "position": [-2, 1, 4], "scale": 0.01, "Canvas": {"world": true}, "Rect": {"size": 100}, "Image": {"color": "#00ff00"}},
+        {"Canvas": {"order": 2}, "children": [{"name": "Play", "extends": "Ui/Theme/Icon", "with": {"icon": "Location", "color": "#0000ff"}, "Rect": {"size": 128}}]},
+        {"Canvas": {"order": 1}, "children": [{"Rect": {"size": 200}, "Image": {"color": "#ff0000"}}]}]})");
+    const Bitmap picture = Picture();
+    EXPECT_EQ(At(picture, fingers.PositionOf("Sign")), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(picture, {640, 360 - 14}), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(At(picture, {640, 360 + 14}), (Pixel{255, 0, 0, 255})) << "the pin's hole is in its upper half";
+}
+
+TEST_F(PainterTest, LettersLookTheSameAfterTheirSheetHasFilledUp)
+{
+    Show(R"({"name": "Label", "Text": {"text": "The quick brown fox, съешь ещё булок ∞", "size": 30}})");
+    const Bitmap first = Picture();
+    EXPECT_GT(std::ranges::count(first.Pixels, Pixel{255, 255, 255, 255}), 500);
+
+    for (const float size : {190.0f, 180.0f, 170.0f, 160.0f, 150.0f, 30.0f})
+    {
+        The<Text>("Label").SetFontSize(size);
+        Picture();
+    }
+    EXPECT_TRUE(Picture().Pixels == first.Pixels);
+}
+
+} // namespace
+} // namespace vexmoor::ui
