@@ -16,6 +16,7 @@ namespace
 
 // Slots beyond the limits, so that a peer too many gets in far enough to be told so.
 constexpr std::size_t SpareSlots = 8;
+constexpr Duration LongestReading = std::chrono::milliseconds(5);
 constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 // What one peer may have waiting here, behind a packet that it has not delivered.
 constexpr std::size_t MaxWaitingBytes = 16 * MaxClientMessageSize;
@@ -117,14 +118,31 @@ void UdpServer::Run(const std::stop_token& stop)
     }
 }
 
-// Everything that has come is handled before anything is sent, so that packets for one peer share a datagram.
+// Sending a datagram costs far more than all else here, and ENet sends whatever is queued each time it reads a few.
+// So packets are only collected until the socket is empty, and handled then: the busier the relay, the more packets
+// for one peer share a datagram, and it never falls behind.
 void UdpServer::Receive()
 {
-    ENetEvent event;
-    if (enet_host_service(_host.get(), &event, 0) > 0)
+    const Duration deadline = SteadyNow() + LongestReading;
+    do
+    {
+        ENetEvent event;
+        for (int more = enet_host_service(_host.get(), &event, 0); more > 0;
+             more = enet_host_check_events(_host.get(), &event))
+        {
+            _collected.push_back(event);
+            if (event.type != ENET_EVENT_TYPE_RECEIVE)
+                HandleCollected(); // Before the next read can give this peer's slot to another.
+        }
+    } while (SteadyNow() < deadline && _sleeper.Sleep(_host->socket, Duration::zero()));
+    HandleCollected();
+}
+
+void UdpServer::HandleCollected()
+{
+    for (const ENetEvent& event : _collected)
         Handle(event);
-    while (enet_host_check_events(_host.get(), &event) > 0)
-        Handle(event);
+    _collected.clear();
 }
 
 void UdpServer::Handle(const ENetEvent& event)

@@ -31,6 +31,7 @@ private:
 
     void Run(const std::stop_token& stop);
     void Receive();
+    void HandleCollected();
     void Handle(const ENetEvent& event);
     /// Tells whether anybody is connected or connecting.
     bool Tick();
@@ -40,6 +41,7 @@ private:
     Address _address;
     HostPointer _host;
     std::vector<Slot> _slots;
+    std::vector<ENetEvent> _collected;
     IServerHandler* _handler = nullptr;
     Sleeper _sleeper;
     std::jthread _thread;

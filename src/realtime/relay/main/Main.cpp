@@ -35,7 +35,7 @@ std::pair<std::string, Address> ParseRegion(const std::string& text)
     return {code, ParseAddress(text.substr(equals + 1))};
 }
 
-// A full or closed output must not take the rooms down with it, so a failed write is let pass.
+// A closed output or a full disk must not take the rooms down with it, so a failed write is let pass.
 void PrintLine(const std::string& line)
 {
     const std::string stamped = fmt::format("{:%F %T} {}\n", fmt::gmtime(std::time(nullptr)), line);

@@ -1,0 +1,18 @@
+# The fuzzers need clang's libFuzzer, so they exist only in the `fuzz` preset; see docs/relay.md.
+set(here ${CMAKE_CURRENT_LIST_DIR})
+add_library(fuzz-targets OBJECT ${here}/Targets.cpp)
+target_include_directories(fuzz-targets INTERFACE ${PROJECT_SOURCE_DIR}/tools)
+target_precompile_headers(fuzz-targets REUSE_FROM precompiled)
+target_link_libraries(realtime-tests PRIVATE fuzz-targets)
+
+if(VEXMOOR_FUZZ)
+    add_custom_target(fuzzers)
+    foreach(target Decoder Filter Relay)
+        string(TOLOWER fuzz-${target} name)
+        add_executable(${name} ${here}/Entry.cpp)
+        target_compile_definitions(${name} PRIVATE FUZZ_TARGET=${target})
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_libraries(${name} PRIVATE fuzz-targets realtime core lib::fmt)
+        add_dependencies(fuzzers ${name})
+    endforeach()
+endif()
