@@ -18,8 +18,19 @@ Message Carrying(Values values)
 
 Values OneOfEachType()
 {
-    return {Value(), true, std::uint8_t{200}, -7, 1.5f, 1e300, "Привет", Vector2(1, 2), Vector3(1, 2, 3),
-            Quaternion(1, 2, 3, 4), std::vector{1, -2}, Table{{3, Table{{4, ""}}}}, Record{65, Bytes(300, 9)},
+    return {Value(),
+            true,
+            std::uint8_t{200},
+            -7,
+            1.5f,
+            1e300,
+            "Привет",
+            Vector2(1, 2),
+            Vector3(1, 2, 3),
+            Quaternion(1, 2, 3, 4),
+            std::vector{1, -2},
+            Table{{3, Table{{4, ""}}}},
+            Record{65, Bytes(300, 9)},
             RecordArray{66, {{1}, {}, {2, 3}}}};
 }
 
@@ -95,9 +106,9 @@ TEST(RoomFilter, MatchesOnlyPresentKeysOfTheSameType)
 
 TEST(RoomFilter, RefusesAnythingOutsideItsGrammar)
 {
-    for (const char* text : {"C5 > 1 OR C5 < 2", "C5 > 1; DROP TABLE rooms", "C5 > 1 --", "(C5 > 1)", "C5 >= 1", "C5 <> 1",
-                             "1 = 1", "C5 = C7", "C5 = 1.5", "C5 = 99999999999", "C2 = 'open", "C5 = 1 AND", "C5", "= 1",
-                             "C5 = 1AND C7 = 0", "C5 = 1 C7 = 0"})
+    for (const char* text : {"C5 > 1 OR C5 < 2", "C5 > 1; DROP TABLE rooms", "C5 > 1 --", "(C5 > 1)", "C5 >= 1",
+                             "C5 <> 1", "1 = 1", "C5 = C7", "C5 = 1.5", "C5 = 99999999999", "C2 = 'open", "C5 = 1 AND",
+                             "C5", "= 1", "C5 = 1AND C7 = 0", "C5 = 1 C7 = 0"})
         EXPECT_FALSE(RoomFilter::Parse(text)) << text;
 }
 

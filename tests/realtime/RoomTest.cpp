@@ -24,8 +24,8 @@ TEST_F(InRoom, EveryKindOfMessageKeepsOneOrderUnderLoss)
     EXPECT_THAT(A.Heard, ElementsAre("player 1 kills,deaths", "event 2 from 1", "call Die/0 from 1"));
     A.Destroy(object);
     RunFor(5s);
-    EXPECT_THAT(B.Heard, ElementsAre("made Player of 1", "event 1 from 1", "call Shot/2 from 1", "player 1 kills,deaths",
-                                     "event 2 from 1", "call Die/0 from 1", "destroyed of 1"));
+    EXPECT_THAT(B.Heard, ElementsAre("made Player of 1", "event 1 from 1", "call Shot/2 from 1",
+                                     "player 1 kills,deaths", "event 2 from 1", "call Die/0 from 1", "destroyed of 1"));
     EXPECT_EQ(C.Heard, B.Heard);
 }
 

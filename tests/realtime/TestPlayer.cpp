@@ -24,7 +24,8 @@ TestPlayer::TestPlayer(ITransport& transport, const Address& nameServer) : Clien
                     note("event {} from {}", code, sender);
                     EventContents.push_back(content);
                 }};
-    OnObjectInstantiated += {this, [=](const NetworkObject& object) { note("made {} of {}", object.Path, object.Owner()); }};
+    OnObjectInstantiated +=
+        {this, [=](const NetworkObject& object) { note("made {} of {}", object.Path, object.Owner()); }};
     OnObjectDestroying += {this, [=](const NetworkObject& object, bool local) {
                                note("destroyed of {}{}", object.Owner(), local ? " (me)" : "");
                            }};

@@ -157,7 +157,8 @@ TEST_F(OverUdp, ReliableMessagesArriveOnceAndInOrderOverABadNetwork)
     Join(receiver);
 
     // The streamed value is the number of events sent so far, so it shows a state that left its place among them.
-    receiver.OnState += {&Owner, [&] { EXPECT_EQ(receiver.HealthsAndTimes.back().first, std::ssize(receiver.EventContents)); }};
+    receiver.OnState +=
+        {&Owner, [&] { EXPECT_EQ(receiver.HealthsAndTimes.back().first, std::ssize(receiver.EventContents)); }};
     sender.Spawn();
     Values sent;
     for (int number = 1; number <= 300; ++number)

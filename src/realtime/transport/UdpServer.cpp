@@ -16,7 +16,7 @@ namespace
 
 // Slots beyond the limits, so that a peer too many gets in far enough to be told so.
 constexpr std::size_t SpareSlots = 8;
-constexpr Duration LongestReading = std::chrono::milliseconds(5);
+constexpr Duration LongestReading = std::chrono::milliseconds(50);
 constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 // What one peer may have waiting here, behind a packet that it has not delivered.
 constexpr std::size_t MaxWaitingBytes = 16 * MaxClientMessageSize;

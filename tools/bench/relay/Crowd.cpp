@@ -7,6 +7,7 @@
 
 #include <numeric>
 #include <random>
+#include <thread>
 
 namespace vexmoor::realtime
 {
@@ -19,6 +20,7 @@ using namespace std::chrono_literals;
 constexpr Duration SendInterval = 50ms;
 constexpr int MessagesPerEvent = 4;
 constexpr Duration Patience = 30s;
+constexpr Duration NapTime = 250us;
 constexpr Duration DrainTime = 1s;
 
 void Send(ENetPeer* peer, const Message& message, EDelivery delivery = EDelivery::Reliable)
@@ -34,7 +36,7 @@ Crowd::Crowd(const Address& server, bool isRelay, int firstRoom, int rooms)
     : _members(static_cast<std::size_t>(rooms * RoomSize)), _readiness(epoll_create1(EPOLL_CLOEXEC))
 {
     const ENetAddress address = Resolve(server).value();
-    for (int index = 0; Member& member : _members)
+    for (int index = 0; Member & member : _members)
     {
         Seat(member, address, isRelay, firstRoom + index / RoomSize, index % RoomSize == 0);
         ++index;
@@ -146,10 +148,13 @@ void Crowd::Service(Member& member)
     }
 }
 
+// Naps instead of waiting on the sockets: on loopback the sender pays for waking the receiver, which no server pays
+// for a client on another machine. The nap does count towards the latency.
 void Crowd::ServiceReady()
 {
+    std::this_thread::sleep_for(NapTime);
     std::array<epoll_event, 256> ready;
-    const int count = epoll_wait(_readiness, ready.data(), ready.size(), 1);
+    const int count = epoll_wait(_readiness, ready.data(), ready.size(), 0);
     for (int index = 0; index < count; ++index)
         Service(*static_cast<Member*>(ready[index].data.ptr));
 }
