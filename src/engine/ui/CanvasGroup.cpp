@@ -20,7 +20,9 @@ void CanvasGroup::ReadFields(FieldReader& fields)
 {
     bool shown = true;
     fields.Read("shown", shown);
-    SetShown(shown);
+    // It stays interactable: some views show a window by its alpha and its blocking alone.
+    _alpha = shown ? 1 : 0;
+    _blocksPresses = shown;
     fields.Read("alpha", _alpha).Read("interactable", _isInteractable).Read("blocks", _blocksPresses);
 }
 

@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace vexmoor::ui
 {
@@ -22,7 +23,7 @@ TEST_F(PainterTest, CanvasesArePaintedInOrderOverTheWorld)
 {
     Instantiate(R"({"children": [{"Camera": {}},
         {"name": "Sign", "position": [-2, 1, 4], "scale": 0.01, "Canvas": {"world": true}, "Rect": {"size": 100}, "Image": {"color": "#00ff00"}},
-        {"Canvas": {"order": 2}, "children": [{"name": "Play", "extends": "Ui/Theme/Icon", "with": {"icon": "Location", "color": "#0000ff"}, "Rect": {"size": 128}}]},
+        {"Canvas": {"order": 2}, "children": [{"name": "Pin", "extends": "Ui/Theme/Icon", "with": {"icon": "Location", "color": "#0000ff"}, "Rect": {"size": 128}}]},
         {"Canvas": {"order": 1}, "children": [{"Rect": {"size": 200}, "Image": {"color": "#ff0000"}}]}]})");
     const Bitmap picture = Picture();
     EXPECT_EQ(At(picture, fingers.PositionOf("Sign")), (Pixel{0, 255, 0, 255}));
@@ -36,11 +37,14 @@ TEST_F(PainterTest, LettersLookTheSameAfterTheirSheetHasFilledUp)
     const Bitmap first = Picture();
     EXPECT_GT(std::ranges::count(first.Pixels, Pixel{255, 255, 255, 255}), 500);
 
+    const CoverageSheet& sheet = engine.Get<UiSystem>().GetFonts().Sheet();
+    const int firstWidth = sheet.Width;
     for (const float size : {190.0f, 180.0f, 170.0f, 160.0f, 150.0f, 30.0f})
     {
         The<Text>("Label").SetFontSize(size);
         Picture();
     }
+    EXPECT_GT(sheet.Width, firstWidth);
     EXPECT_TRUE(Picture().Pixels == first.Pixels);
 }
 
