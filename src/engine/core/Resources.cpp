@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <set>
 
 namespace vexmoor
 {
@@ -56,7 +55,10 @@ std::optional<std::string> Resources::ReadFile(std::string_view fileName) const
     if (StaysInsideRoot(fileName))
         for (const std::string& root : _roots)
             if (auto bytes = vexmoor::ReadFile(fs::path(root) / fileName))
+            {
+                _filesRead.insert(fs::path(root) / fileName);
                 return bytes;
+            }
     return std::nullopt;
 }
 

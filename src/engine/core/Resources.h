@@ -11,6 +11,7 @@
 
 #include <concepts>
 #include <memory>
+#include <set>
 #include <typeindex>
 
 namespace vexmoor
@@ -80,6 +81,8 @@ public:
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
     /// A file's bytes, by its name with extension; none when there is no such file.
     std::optional<std::string> ReadFile(std::string_view fileName) const;
+    /// Where on disk each file read so far lies, for build steps that must know what they depend on.
+    const std::set<std::string>& FilesRead() const { return _filesRead; }
     /// Lets a text stand in for a file that has not been loaded yet.
     void Override(std::string fileName, std::string bytes);
 
@@ -95,6 +98,7 @@ private:
     StringMap<std::string> _overrides;
     std::map<Key, Loaded> _loaded;
     std::vector<Key> _loading;
+    mutable std::set<std::string> _filesRead;
 };
 
 /// A data file, not yet parsed.

@@ -1,0 +1,1 @@
+vexmoor_program(bench-frame tools/bench/frame FLOORS engine ASSETS)
