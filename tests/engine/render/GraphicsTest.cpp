@@ -1,0 +1,190 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Json.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace vexmoor
+{
+namespace
+{
+
+class GraphicsTest : public EngineTest
+{
+protected:
+    GraphicsTest()
+    {
+        engine.SetScreenSize({160, 120});
+        resources.Override("Cube.mesh", "box 1 color=White");
+    }
+
+    /// What the picture shows at a point of the world.
+    Pixel At(Vector3 point)
+    {
+        const Bitmap picture = graphics.Screenshot();
+        const Vector3 onScreen = camera.WorldToScreenPoint(point);
+        return picture.At(static_cast<int>(onScreen.x), picture.Height - 1 - static_cast<int>(onScreen.y));
+    }
+
+    static constexpr Pixel Background{0, 0, 255, 255};
+    Graphics& graphics = engine.Get<Graphics>();
+    Camera& camera =
+        Instantiate(R"({"Camera": {"clearColor": "#0000ff"}, "position": [0, 0, -10]})").RequireComponent<Camera>();
+};
+
+TEST_F(GraphicsTest, StaticAndMovingThingsCastShadowsThatGoWithThem)
+{
+    camera.Object().SetPosition({0, 14, 0});
+    camera.Object().SetEulerAngles({90, 0, 0});
+    Instantiate(R"({"Sun": {}, "rotation": [45, 90, 0]})");
+    GameObject& still = *Instantiate(R"({"StaticGeometry": {}, "children": [
+        {"MeshRenderer": {"mesh": "Cube"}, "position": [0, -0.5, 0], "scale": [30, 1, 30]},
+        {"name": "Still", "MeshRenderer": {"mesh": "Cube"}, "position": [0, 3, 3]}]})")
+                             .Find("Still");
+    GameObject& moving = Instantiate(R"({"MeshRenderer": {"mesh": "Cube"}, "position": [0, 3, -3]})");
+
+    for (const int quality : {2, 1})
+    {
+        graphics.SetQuality(quality);
+        const int lit = At({3, 0, 0}).R;
+        EXPECT_LT(At({3, 0, 3}).R, lit - 40);
+        EXPECT_LT(At({3, 0, -3}).R, lit - 40);
+    }
+    still.SetActive(false);
+    moving.SetPosition({-6, 3, -3});
+    EXPECT_EQ(At({3, 0, 3}), At({3, 0, 0}));
+    EXPECT_EQ(At({3, 0, -3}), At({3, 0, 0}));
+    EXPECT_EQ(At({0, 3, 3}), At({3, 0, 0}));
+}
+
+TEST_F(GraphicsTest, VerticesFollowTheirJointsAlsoAfterTheMeshIsSwapped)
+{
+    resources.Override("Arm.mesh", "joint Elbow 1,0,0\nbox 1 at=3,0,0 color=White");
+    resources.Override("Leg.mesh", "joint Knee 0,0,0\nbox 1 color=White");
+    auto& renderer = *Instantiate(R"({"children": [{"SkinnedMeshRenderer": {"mesh": "Arm"}},
+        {"name": "Elbow", "position": [1, 0, 0], "rotation": [0, 0, 90]}, {"name": "Knee", "position": [-3, 0, 0]}]})")
+                          .GetComponentInChildren<SkinnedMeshRenderer>();
+    EXPECT_NE(At({1, 2, 0}), Background);
+    EXPECT_EQ(At({3, 0, 0}), Background);
+
+    renderer.SetMesh(resources.Load<Mesh>("Leg"));
+    renderer.SetColor({1, 0, 0});
+    EXPECT_EQ(At({1, 2, 0}), Background);
+    EXPECT_GT(At({-3, 0, 0}).R, 100);
+    EXPECT_EQ(At({-3, 0, 0}).G, 0);
+}
+
+TEST_F(GraphicsTest, FogOfEachModeThickensUntilItsEnd)
+{
+    Instantiate(R"({"MeshRenderer": {"mesh": "Cube", "color": "#000000"}, "position": [0, 0, 0.5]})");
+    Air& air = Atmosphere::Of(engine).Settings;
+    air = {.FogColor = Color::White(), .FogStart = 5, .FogEnd = 25};
+    for (const auto& [mode, expected] :
+         {std::pair(EFogMode::Linear, 64), {EFogMode::Exponential, 204}, {EFogMode::ExponentialSquared, 121}})
+    {
+        air.FogMode = mode;
+        EXPECT_NEAR(At({}).R, expected, 2) << EnumName(mode);
+    }
+    air.Fog = false;
+    EXPECT_EQ(At({}).R, 0);
+}
+
+TEST_F(GraphicsTest, ATranslucentTwoSidedWallIsSeenFromInside)
+{
+    resources.Override("Zone.material", R"({"color": "#ff000080", "unlit": true, "twoSided": true})");
+    Instantiate(R"({"MeshRenderer": {"mesh": "Cube", "material": "Zone"}, "scale": 50})");
+    EXPECT_NEAR(At({}).R, 122, 6);
+    EXPECT_NEAR(At({}).B, 127, 2);
+}
+
+TEST_F(GraphicsTest, ASecondCameraDrawsItsLayersBetweenTwoScreenOrders)
+{
+    Instantiate(R"({"Camera": {"order": 10, "layers": ["Showcase"]}, "position": [0, 0, -10]})");
+    Instantiate(R"({"MeshRenderer": {"mesh": "Cube"}, "layer": "Showcase"})");
+    Instantiate(R"({"MeshRenderer": {"mesh": "Cube"}, "position": [3, 0, 0]})");
+    int curtainOrder = 9;
+    graphics.OnDrawScreen += {this, [&](int first, int last) {
+                                  if (first <= curtainOrder && curtainOrder <= last)
+                                      gl::ClearColor({0, 1, 0, 1});
+                              }};
+    constexpr Pixel Curtain{0, 255, 0, 255};
+
+    for (const int quality : {0, 2})
+    {
+        graphics.SetQuality(quality);
+        EXPECT_GT(At({}).R, 100);
+        EXPECT_EQ(At({3, 0, 0}), Curtain);
+    }
+    curtainOrder = 10;
+    EXPECT_EQ(At({}), Curtain);
+}
+
+TEST_F(GraphicsTest, DistanceDropsSmallPiecesButNotTheBody)
+{
+    resources.Override("Post.mesh", "color White\nrepeat 4 step=0,0.5,0 { box 0.4 }\nbox 0.03 at=0.3,0,0");
+    for (const char* json :
+         {R"({"MeshRenderer": {"mesh": "Post"}})", R"({"StaticGeometry": {}, "MeshRenderer": {"mesh": "Post"}})"})
+    {
+        GameObject& post = Instantiate(json);
+        for (const auto& [z, triangles] : {std::pair(-3.0f, 60u), {-100.0f, 48u}, {10.0f, 0u}})
+        {
+            camera.Object().SetPosition({0, 0, z});
+            graphics.Screenshot();
+            EXPECT_EQ(graphics.TrianglesDrawn(), triangles) << json << z;
+        }
+        post.SetActive(false);
+    }
+}
+
+TEST_F(GraphicsTest, ABurstShowsWhileItPlaysAndEndsOnTimeUndrawn)
+{
+    auto& effect = Instantiate(R"({"ParticleEffect": {"playWhenEnabled": false, "emitters": [
+        {"life": 1, "speed": 4, "spread": 0, "direction": [1, 0, 0], "sizes": [1], "colors": ["#ff0000"]}]}})")
+                       .RequireComponent<ParticleEffect>();
+    EXPECT_FALSE(effect.IsPlaying());
+    effect.Play();
+    RunSeconds(0.5f);
+    EXPECT_EQ(At({2, 0, 0}), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At({}), Background);
+    EXPECT_TRUE(effect.IsPlaying());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(GraphicsTest, ASpriteStandsUprightAndADamagedOneNamesItsFile)
+{
+    Bitmap flag(8, 8, {0, 255, 0, 255});
+    std::fill_n(flag.Pixels.begin(), 32, Pixel{255, 0, 0, 255});
+    const std::string png = flag.EncodePng();
+    resources.Override("Flag.png", png);
+    Instantiate(R"({"SpriteRenderer": {"sprite": "Flag", "height": 4}})");
+    EXPECT_EQ(At({0, 1, 0}), flag.At(0, 0));
+    EXPECT_EQ(At({0, -1, 0}), flag.At(0, 7));
+
+    resources.Override("Torn.png", png.substr(0, png.size() / 2));
+    EXPECT_THAT([&] { resources.Load<Texture>("Torn"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("Torn.png")));
+}
+
+TEST_F(GraphicsTest, TwoEnginesKeepTheirOwnPictures)
+{
+    Instantiate(R"({"MeshRenderer": {"mesh": "Cube"}})");
+    const Pixel before = At({});
+    {
+        Engine other(resources, {.ScreenSize = {16, 16}});
+        EXPECT_EQ(other.Get<Graphics>().Screenshot().At(8, 8), (Pixel{0, 0, 0, 255}));
+        EXPECT_EQ(At({}), before);
+    }
+    EXPECT_EQ(At({}), before);
+}
+
+} // namespace
+} // namespace vexmoor
