@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Event.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -10,6 +12,7 @@ namespace
 {
 
 thread_local ILogSink* scopedSink = nullptr;
+thread_local const Event<std::string_view>* scopedOnException = nullptr;
 
 void WriteToConsole(ELogLevel level, std::string_view text)
 {
@@ -24,15 +27,29 @@ void WriteToConsole(ELogLevel level, std::string_view text)
 
 } // namespace
 
-LogScope::LogScope(ILogSink* sink) : _outer(scopedSink)
+LogScope::LogScope(ILogSink* sink, const Event<std::string_view>* onException) : _outer(scopedSink), _outerOnException(scopedOnException)
 {
     if (sink)
         scopedSink = sink;
+    if (onException)
+        scopedOnException = onException;
 }
 
 LogScope::~LogScope()
 {
     scopedSink = _outer;
+    scopedOnException = _outerOnException;
+}
+
+void Log::Exception(const std::exception& error)
+{
+    Error("Exception: {}", error.what());
+    // A listener's own exception is logged, but not told to the listeners again.
+    if (const auto* onException = std::exchange(scopedOnException, nullptr))
+    {
+        onException->RaiseEach([](auto call) { Guarded(call); }, error.what());
+        scopedOnException = onException;
+    }
 }
 
 void Log::Write(ELogLevel level, std::string_view text)

@@ -12,6 +12,8 @@
 namespace vexmoor
 {
 
+template <class... Args> class Event;
+
 enum class ELogLevel
 {
     Info,
@@ -27,16 +29,18 @@ public:
 };
 
 /// Sends this thread's log to a sink for as long as it lives. With a null sink it changes nothing.
+/// `onException` is raised meanwhile with the message of each exception that is logged.
 class LogScope
 {
 public:
-    explicit LogScope(ILogSink* sink);
+    explicit LogScope(ILogSink* sink, const Event<std::string_view>* onException = nullptr);
     LogScope(const LogScope&) = delete;
     LogScope& operator=(const LogScope&) = delete;
     ~LogScope();
 
 private:
     ILogSink* _outer;
+    const Event<std::string_view>* _outerOnException;
 };
 
 class Log
@@ -54,6 +58,7 @@ public:
     {
         Format(ELogLevel::Error, format, fmt::make_format_args(args...));
     }
+    static void Exception(const std::exception& error);
     static void Write(ELogLevel level, std::string_view text);
 
 private:
@@ -69,7 +74,7 @@ template <class Function> void Guarded(Function&& function)
     }
     catch (const std::exception& error)
     {
-        Log::Error("Exception: {}", error.what());
+        Log::Exception(error);
     }
 }
 

@@ -43,7 +43,7 @@ Engine::~Engine()
 
 void Engine::RunFrame(float elapsed)
 {
-    const LogScope log(_options.Log);
+    const LogScope log(_options.Log, &OnException);
     AdvanceClock(elapsed);
     Raise(EFramePhase::Window);
     Raise(EFramePhase::Input);
@@ -102,7 +102,7 @@ void Engine::SetPaused(bool paused)
 {
     if (std::exchange(_paused, paused) == paused)
         return;
-    const LogScope log(_options.Log);
+    const LogScope log(_options.Log, &OnException);
     OnPause.RaiseEach([](auto call) { Guarded(call); }, paused);
     _world->RunPauseHooks(paused);
     Raise(EFramePhase::Flush);
@@ -112,7 +112,7 @@ void Engine::Quit()
 {
     if (std::exchange(_hasQuit, true))
         return;
-    const LogScope log(_options.Log);
+    const LogScope log(_options.Log, &OnException);
     _world->RunQuitHooks();
     Raise(EFramePhase::Flush);
 }

@@ -150,6 +150,8 @@ public:
     Event<>& On(EFramePhase phase) { return _phases[static_cast<size_t>(phase)]; }
     /// Raised before the components' pause hooks.
     Event<bool> OnPause;
+    /// The message of each exception that has ended a hook, routine or handler of this engine.
+    Event<std::string_view> OnException;
 
     /// Makes a system; with two types, the second implements the first: `Add<IHttp, CurlHttp>(...)`.
     template <class T, class Implementation = T, class... Args> Implementation& Add(Args&&... args)
