@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
-struct LocalHttpServer::State {
+struct LocalHttpServer::State
+{
     httplib::Server Server;
     std::thread Thread;
     int Port = 0;

@@ -4,12 +4,15 @@
 #include <memory>
 #include <string>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 /// A real HTTP server on a free loopback port. It answers 404 to whatever it was not given.
-class LocalHttpServer {
+class LocalHttpServer
+{
 public:
-    struct Answer {
+    struct Answer
+    {
         std::string Body;
         int Status = 200;
         std::map<std::string, std::string> Headers{};

@@ -27,7 +27,8 @@ void WriteToConsole(ELogLevel level, std::string_view text)
 
 } // namespace
 
-LogScope::LogScope(ILogSink* sink, const Event<std::string_view>* onException) : _outer(scopedSink), _outerOnException(scopedOnException)
+LogScope::LogScope(ILogSink* sink, const Event<std::string_view>* onException)
+    : _outer(scopedSink), _outerOnException(scopedOnException)
 {
     if (sink)
         scopedSink = sink;

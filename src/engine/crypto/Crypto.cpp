@@ -9,10 +9,16 @@
 #include <memory>
 #include <stdexcept>
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
-enum class EDirection { Decrypt = 0, Encrypt = 1 };
+enum class EDirection
+{
+    Decrypt = 0,
+    Encrypt = 1
+};
 
 ByteView AsBytes(std::string_view text)
 {
@@ -43,7 +49,8 @@ Bytes RunAes(EDirection direction, ByteView input, ByteView key, ByteView iv)
     Require(context &&
                 EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
                                   static_cast<int>(direction)) == 1 &&
-                EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) == 1,
+                EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) ==
+                    1,
             "Error. The cipher could not be run.");
     Require(EVP_CipherFinal_ex(context.get(), output.data() + body, &tail) == 1,
             "Error. The cipher's padding is invalid: wrong key or damaged data.");
@@ -96,8 +103,8 @@ Bytes FromBase64(std::string_view text)
     std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 
     // OpenSSL reads '=' as zero bits wherever it stands, so the padding is checked and cut here.
-    const std::size_t bodyLength = digits.find_first_not_of(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+    const std::size_t bodyLength =
+        digits.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
     const std::string padding = bodyLength == std::string::npos ? "" : digits.substr(bodyLength);
     if (digits.size() % 4 != 0 || (!padding.empty() && padding != "=" && padding != "=="))
         throw std::invalid_argument("Error. The text is not Base64.");
@@ -112,7 +119,8 @@ Bytes FromBase64(std::string_view text)
 Bytes FromHex(std::string_view text)
 {
     Bytes bytes;
-    for (std::size_t at = 0; at < text.size(); at += 2) {
+    for (std::size_t at = 0; at < text.size(); at += 2)
+    {
         const std::string_view pair = text.substr(at, 2);
         std::uint8_t value = 0;
         if (std::from_chars(pair.data(), pair.data() + pair.size(), value, 16).ptr - pair.data() != 2)

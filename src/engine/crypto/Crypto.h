@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;

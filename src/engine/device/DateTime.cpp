@@ -8,8 +8,10 @@
 #include <array>
 #include <charconv>
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 using namespace std::chrono;
 

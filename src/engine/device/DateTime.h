@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Json;
 class JsonReader;
@@ -14,7 +15,8 @@ struct JsonTag;
 using TimeSpan = std::chrono::milliseconds;
 
 /// A moment in universal time. Add and subtract std::chrono durations: `now + std::chrono::hours(4)`.
-class DateTime {
+class DateTime
+{
 public:
     /// The first moment of 1970.
     constexpr DateTime() = default;

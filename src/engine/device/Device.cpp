@@ -6,8 +6,10 @@
 
 #include <memory>
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 ELanguage SystemLanguage()
 {
@@ -24,7 +26,8 @@ Device::Device(Engine& engine) : _engine(engine), _language(SystemLanguage()) {}
 
 DateTime Device::UtcNow() const
 {
-    return _gameStart ? *_gameStart + GameTime() : DateTime(std::chrono::floor<TimeSpan>(std::chrono::system_clock::now()));
+    return _gameStart ? *_gameStart + GameTime()
+                      : DateTime(std::chrono::floor<TimeSpan>(std::chrono::system_clock::now()));
 }
 
 TimeSpan Device::GameTime() const

@@ -4,14 +4,16 @@
 
 #include <boost/describe/enum.hpp>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Engine;
 
 BOOST_DEFINE_ENUM_CLASS(ELanguage, English, Russian, Other)
 
 /// What the machine knows of the player's world: the time and the language. Both follow the system until they are set.
-class Device {
+class Device
+{
 public:
     explicit Device(Engine& engine);
 

@@ -4,15 +4,18 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 Localization::Localization(Engine& engine)
 {
-    for (const TextAsset* file : engine.GetResources().LoadAll<TextAsset>("Translations")) {
+    for (const TextAsset* file : engine.GetResources().LoadAll<TextAsset>("Translations"))
+    {
         const JsonContext context{.Source = file->FileName, .Strict = true};
         const Json json = Json::Parse(file->Text, file->FileName);
         const JsonReader table(json, context);
-        for (const auto& [key, texts] : table.Members()) {
+        for (const auto& [key, texts] : table.Members())
+        {
             const JsonReader entry(texts, table, key);
             Term term;
             FieldReader(entry).Require("en", term.English).Require("ru", term.Russian).Finish();

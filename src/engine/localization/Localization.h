@@ -8,12 +8,14 @@
 
 #include <set>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Component;
 
 /// The texts of data/Translations in the current language. The game's translator chooses the language; views only read.
-class Localization {
+class Localization
+{
 public:
     explicit Localization(Engine& engine);
 
@@ -27,7 +29,8 @@ public:
     std::string Get(std::string_view key) const;
 
 private:
-    struct Term {
+    struct Term
+    {
         std::string English;
         std::string Russian;
     };

@@ -5,7 +5,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 VX_COMPONENT(LocalizedText);
 

@@ -4,10 +4,12 @@
 
 #include <string>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 /// Keeps the Text on its object showing one translated key, also through a change of language.
-class LocalizedText final : public Component {
+class LocalizedText final : public Component
+{
 public:
     /// Until it has a key it leaves the Text alone.
     void SetKey(std::string key);

@@ -7,7 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 VX_COMPONENT(AdCardView);
 
@@ -41,7 +42,8 @@ void AdCardView::Redraw()
     if (isWatched)
         _status->SetText(Translate(*this, _isRewarded ? "AD_CARD_REWARD_EARNED" : "AD_CARD_WATCHED"));
     else
-        _status->SetText(Translate(*this, _isRewarded ? "AD_CARD_REWARD_IN" : "AD_CARD_CLOSE_IN", static_cast<int>(std::ceil(_secondsLeft))));
+        _status->SetText(Translate(*this, _isRewarded ? "AD_CARD_REWARD_IN" : "AD_CARD_CLOSE_IN",
+                                   static_cast<int>(std::ceil(_secondsLeft))));
 }
 
 void AdCardView::Close()

@@ -4,17 +4,20 @@
 #include "engine/outside/IAdsSdk.h"
 #include "engine/scene/Component.h"
 
-namespace vexmoor {
+namespace vexmoor
+{
 
-namespace ui {
+namespace ui
+{
 class Button;
 class Image;
 class Text;
-}
+} // namespace ui
 
 /// The full-screen card that stands in for an ad. A rewarded one can be closed early, at the price of its reward; an
 /// interstitial shows its close button when its countdown ends.
-class AdCardView final : public Component {
+class AdCardView final : public Component
+{
 public:
     static constexpr float RewardedSeconds = 5;
     static constexpr float InterstitialSeconds = 3;

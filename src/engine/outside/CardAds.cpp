@@ -5,7 +5,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/ObjectTemplate.h"
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 template <class Notice> void CardAds::Later(Notice notice)
 {
@@ -32,12 +33,15 @@ void CardAds::Load(EAdFormat format, const std::string& /*unitId*/)
 
 void CardAds::Show(EAdFormat format, const std::string& unitId)
 {
-    try {
+    try
+    {
         if (!IsReady(format, unitId))
             throw std::logic_error("No ad is ready.");
         _loaded.erase(format);
         OpenCard(format);
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         Later([this, format, info = AdErrorInfo{.Message = error.what()}] { Notices(format).OnDisplayFailed(info); });
     }
 }

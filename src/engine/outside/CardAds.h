@@ -4,14 +4,16 @@
 
 #include <set>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Engine;
 class GameObject;
 
 /// Stands in for an ad service by showing a card of our own. It needs no account and sends nothing, so it has no use
 /// for the key, the unit ids or the switches.
-class CardAds final : public Tracked, public IAdsSdk {
+class CardAds final : public Tracked, public IAdsSdk
+{
 public:
     explicit CardAds(Engine& engine) : _engine(engine) {}
 

@@ -7,9 +7,12 @@
 #include <fstream>
 #include <utility>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
-FileAnalytics::FileAnalytics(const Device& device, std::filesystem::path file) : _device(device), _file(std::move(file)) {}
+FileAnalytics::FileAnalytics(const Device& device, std::filesystem::path file) : _device(device), _file(std::move(file))
+{
+}
 
 void FileAnalytics::Activate(const AnalyticsSdkSettings& settings)
 {

@@ -5,13 +5,15 @@
 
 #include <filesystem>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Device;
 
 /// Stands in for an analytics service: each report becomes one line of JSON in a local file, and nothing is sent.
 /// A full file is renamed to "<file>.old", replacing the one before.
-class FileAnalytics final : public IAnalyticsSdk {
+class FileAnalytics final : public IAnalyticsSdk
+{
 public:
     static constexpr std::size_t MaxFileBytes = std::size_t{512} << 10U;
 

@@ -5,18 +5,25 @@
 #include <string>
 #include <vector>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
-enum class EAdFormat { Interstitial, Rewarded };
+enum class EAdFormat
+{
+    Interstitial,
+    Rewarded
+};
 
-struct AdWaterfallInfo {
+struct AdWaterfallInfo
+{
     std::string Name;
     std::string TestName;
     int LatencyMilliseconds = 0;
     std::vector<std::string> NetworkResponses;
 };
 
-struct AdErrorInfo {
+struct AdErrorInfo
+{
     int Code = 0;
     std::string Message;
     AdWaterfallInfo Waterfall;
@@ -25,7 +32,8 @@ struct AdErrorInfo {
     std::string MediatedNetworkErrorMessage;
 };
 
-struct AdNotices {
+struct AdNotices
+{
     Event<> OnLoaded;
     Event<const AdErrorInfo&> OnLoadFailed;
     Event<const AdErrorInfo&> OnDisplayFailed;
@@ -35,7 +43,8 @@ struct AdNotices {
 };
 
 /// An ad-mediation service. Its notices never come inside the call that caused them.
-class IAdsSdk {
+class IAdsSdk
+{
 public:
     virtual ~IAdsSdk() = default;
 

@@ -2,7 +2,8 @@
 
 #include "engine/core/Json.h"
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 Json ParametersToJson(const AnalyticsParameters& parameters)
 {
@@ -15,7 +16,8 @@ Json ParametersToJson(const AnalyticsParameters& parameters)
 AnalyticsParameters ParametersFromJson(const Json& json)
 {
     AnalyticsParameters parameters;
-    for (const auto& [key, value] : json.AsObject()) {
+    for (const auto& [key, value] : json.AsObject())
+    {
         if (value.IsBool())
             parameters.emplace_back(key, value.AsBool());
         else if (value.IsInteger())

@@ -6,7 +6,8 @@
 #include <variant>
 #include <vector>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Json;
 
@@ -18,7 +19,8 @@ Json ParametersToJson(const AnalyticsParameters& parameters);
 /// Throws unless it is an object of texts, integers and booleans.
 AnalyticsParameters ParametersFromJson(const Json& json);
 
-struct AnalyticsSdkSettings {
+struct AnalyticsSdkSettings
+{
     std::string ApiKey;
     /// A pause longer than this ends the session, and the resume begins a new one.
     int SessionTimeoutSeconds = 0;
@@ -28,7 +30,8 @@ struct AnalyticsSdkSettings {
     bool TrackLocation = false;
 };
 
-class IAnalyticsSdk {
+class IAnalyticsSdk
+{
 public:
     virtual ~IAnalyticsSdk() = default;
 

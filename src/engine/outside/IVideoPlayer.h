@@ -4,12 +4,14 @@
 
 #include <string>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Texture;
 
 /// Plays one clip at a time, with its sound. Its notices never come inside the call that caused them.
-class IVideoPlayer {
+class IVideoPlayer
+{
 public:
     virtual ~IVideoPlayer() = default;
 

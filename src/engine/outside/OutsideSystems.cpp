@@ -10,8 +10,10 @@
 #include "engine/web/CurlHttpClient.h"
 #include "engine/web/SystemLinkOpener.h"
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 template <class T, class Implementation = T, class... Args> T& AddIfMissing(Engine& engine, Args&&... args)
 {

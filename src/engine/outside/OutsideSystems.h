@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Engine;
 

@@ -4,7 +4,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 void StillVideoPlayer::Prepare(const std::string& address)
 {

@@ -4,12 +4,14 @@
 
 #include <optional>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Engine;
 
 /// Stands in for a video decoder: for a set time, and without sound, it shows the picture that has the clip's name.
-class StillVideoPlayer final : public Tracked, public IVideoPlayer {
+class StillVideoPlayer final : public Tracked, public IVideoPlayer
+{
 public:
     static constexpr float ClipSeconds = 6;
 

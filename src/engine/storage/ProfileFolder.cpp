@@ -5,14 +5,16 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 ProfileFolder::ProfileFolder(std::filesystem::path path) : _path(std::move(path))
 {
     std::error_code failure;
     std::filesystem::create_directories(_path, failure);
     if (failure)
-        throw std::runtime_error(fmt::format("The profile folder {} cannot be made: {}.", _path.string(), failure.message()));
+        throw std::runtime_error(
+            fmt::format("The profile folder {} cannot be made: {}.", _path.string(), failure.message()));
 }
 
 std::filesystem::path ProfileFolder::DefaultPath()

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 /// The folder that holds everything kept between runs.
-class ProfileFolder {
+class ProfileFolder
+{
 public:
     /// Creates the folder when it is missing.
     explicit ProfileFolder(std::filesystem::path path);

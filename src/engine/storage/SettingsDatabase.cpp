@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 // Another copy of the game may be writing. Start-up waits for it; a frame does not, and tries again later.
 constexpr int OpenWaitMilliseconds = 3000;
@@ -68,7 +70,8 @@ SettingsMap SettingsDatabase::ReadAll()
     SettingsMap values;
     const Statement select = Prepare("SELECT key, value FROM settings");
     sqlite3_stmt* row = select.get();
-    while (Check(sqlite3_step(row)) == SQLITE_ROW) {
+    while (Check(sqlite3_step(row)) == SQLITE_ROW)
+    {
         const int type = sqlite3_column_type(row, 1);
         if (type == SQLITE_INTEGER)
             values[ColumnText(row, 0)] = sqlite3_column_int(row, 1);
@@ -84,13 +87,17 @@ void SettingsDatabase::Write(const std::set<std::string>& keys, const SettingsMa
 {
     sqlite3_busy_timeout(_connection.get(), WriteWaitMilliseconds);
     Execute("BEGIN IMMEDIATE");
-    try {
-        for (const std::string& key : keys) {
+    try
+    {
+        for (const std::string& key : keys)
+        {
             const auto found = values.find(key);
             WriteKey(key, found == values.end() ? nullptr : &found->second);
         }
         Execute("COMMIT");
-    } catch (...) {
+    }
+    catch (...)
+    {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

@@ -7,14 +7,17 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace vexmoor {
+namespace vexmoor
+{
 
-struct DamagedSettingsError : std::runtime_error {
+struct DamagedSettingsError : std::runtime_error
+{
     using std::runtime_error::runtime_error;
 };
 
 /// The SQLite file behind a SettingsStore. Every failure throws a std::runtime_error that names the file.
-class SettingsDatabase {
+class SettingsDatabase
+{
 public:
     explicit SettingsDatabase(std::filesystem::path file);
 
@@ -26,7 +29,8 @@ public:
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
 private:
-    struct Closer {
+    struct Closer
+    {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
     };

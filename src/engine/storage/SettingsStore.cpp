@@ -6,7 +6,8 @@
 
 #include <utility>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 SettingsStore::SettingsStore(Engine& engine)
 {
@@ -19,9 +20,12 @@ SettingsStore::SettingsStore(Engine& engine, const std::filesystem::path& file) 
         _database = std::make_unique<SettingsDatabase>(file);
         _values = _database->ReadAll();
     };
-    try {
+    try
+    {
         open();
-    } catch (const DamagedSettingsError& damage) {
+    }
+    catch (const DamagedSettingsError& damage)
+    {
         _database.reset();
         const std::filesystem::path kept = SettingsDatabase::SetAside(file);
         Log::Warning("Warning. {} Starting afresh; the old file is kept as {}.", damage.what(), kept.string());
@@ -83,12 +87,15 @@ void SettingsStore::Commit()
 {
     if (_changedKeys.empty())
         return;
-    try {
+    try
+    {
         if (_database)
             _database->Write(_changedKeys, _values);
         _changedKeys.clear();
         _failureReported = false;
-    } catch (const std::runtime_error& failure) {
+    }
+    catch (const std::runtime_error& failure)
+    {
         if (!std::exchange(_failureReported, true))
             Log::Error("Error. The settings were not saved and will be tried again. {}", failure.what());
     }

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <variant>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 class Engine;
 class SettingsDatabase;
@@ -21,7 +22,8 @@ using SettingsMap = StringMap<SettingValue>;
 /// Typed key-value settings. Reads and writes touch only memory; the changes of a frame are written at its
 /// end as one transaction.
 /// A key that is absent, or holds another type, reads as the default.
-class SettingsStore final : public Tracked {
+class SettingsStore final : public Tracked
+{
 public:
     /// A store that lives only in memory.
     explicit SettingsStore(Engine& engine);

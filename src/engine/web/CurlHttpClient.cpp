@@ -4,24 +4,29 @@
 
 #include <curl/curl.h>
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 constexpr const char* AllowedProtocols = "http,https";
 constexpr long MaxRedirects = 10;
 
 /// Each request has a transfer loop of its own: there are few, and none then depends on the client's lifetime.
-class CurlRequest final : public IHttpRequest {
+class CurlRequest final : public IHttpRequest
+{
 public:
     explicit CurlRequest(const std::string& url)
     {
-        if (url.empty()) {
+        if (url.empty())
+        {
             _response.Error = "No address is set";
             return;
         }
         _transfer.reset(curl_easy_init());
         _loop.reset(curl_multi_init());
-        if (!_transfer || !_loop) {
+        if (!_transfer || !_loop)
+        {
             Finish("The HTTP client could not start");
             return;
         }
@@ -47,9 +52,12 @@ public:
         if (!_loop)
             return true;
         int count = 0;
-        if (const CURLMcode result = curl_multi_perform(_loop.get(), &count); result != CURLM_OK) {
+        if (const CURLMcode result = curl_multi_perform(_loop.get(), &count); result != CURLM_OK)
+        {
             Finish(curl_multi_strerror(result));
-        } else if (const CURLMsg* message = curl_multi_info_read(_loop.get(), &count)) {
+        }
+        else if (const CURLMsg* message = curl_multi_info_read(_loop.get(), &count))
+        {
             const CURLcode outcome = message->data.result;
             ReadHeaders();
             Finish(outcome == CURLE_OK ? "" : curl_easy_strerror(outcome));

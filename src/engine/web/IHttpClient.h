@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
-struct HttpResponse {
+struct HttpResponse
+{
     /// Empty on success. A status of 400 and up is an error.
     std::string Error;
     std::string Body;
@@ -17,7 +19,8 @@ struct HttpResponse {
 };
 
 /// A request under way. Destroying it abandons it.
-class IHttpRequest {
+class IHttpRequest
+{
 public:
     virtual ~IHttpRequest() = default;
 
@@ -27,7 +30,8 @@ public:
     virtual const HttpResponse& Response() const = 0;
 };
 
-class IHttpClient {
+class IHttpClient
+{
 public:
     virtual ~IHttpClient() = default;
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
-class ILinkOpener {
+class ILinkOpener
+{
 public:
     virtual ~ILinkOpener() = default;
 

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 bool SystemLinkOpener::IsAllowed(std::string_view url)
 {

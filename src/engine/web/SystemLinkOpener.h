@@ -4,10 +4,12 @@
 
 #include <string_view>
 
-namespace vexmoor {
+namespace vexmoor
+{
 
 /// Starts the system's opener directly, with the link as its only argument: no shell reads it.
-class SystemLinkOpener final : public ILinkOpener {
+class SystemLinkOpener final : public ILinkOpener
+{
 public:
     /// Parts of a link can come from a remote document, so it must be a web or store link of visible ASCII characters.
     static bool IsAllowed(std::string_view url);

@@ -4,11 +4,16 @@
 
 #include <string>
 
-namespace vexmoor {
+namespace vexmoor
+{
+
+class Resources;
 
 /// The secrets, account keys and addresses of one deployment of the game. The secrets and keys are never logged.
-struct DeploymentSettings {
-    static constexpr const char* ResourcePath = "Jsons/Deployment";
+struct DeploymentSettings
+{
+    /// From Jsons/Deployment; throws a DataError when a value is missing.
+    static DeploymentSettings Read(Resources& resources);
 
     std::string SigningConstant;
     std::string CipherPassword;
@@ -25,6 +30,8 @@ struct DeploymentSettings {
     std::string TimeServerUrl;
     std::string FileHostUrl;
 };
-BOOST_DESCRIBE_STRUCT(DeploymentSettings, (), (SigningConstant, CipherPassword, CipherSalt, CipherCheckConstant, AdsSdkKey, InterstitialUnitId, RewardedUnitId, AnalyticsApiKey, OfferwallFileId, ABTestsFileId, TimeServerUrl, FileHostUrl))
+BOOST_DESCRIBE_STRUCT(DeploymentSettings, (),
+                      (SigningConstant, CipherPassword, CipherSalt, CipherCheckConstant, AdsSdkKey, InterstitialUnitId,
+                       RewardedUnitId, AnalyticsApiKey, OfferwallFileId, ABTestsFileId, TimeServerUrl, FileHostUrl))
 
 } // namespace vexmoor

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 TEST(Crypto, MatchesThePublishedVectors)
 {
@@ -16,7 +18,8 @@ TEST(Crypto, MatchesThePublishedVectors)
 TEST(Crypto, Base64KeepsEveryPaddingLengthAndRefusesOtherTexts)
 {
     for (const auto& [plain, text] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+             {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}})
+    {
         const Bytes bytes(plain.begin(), plain.end());
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(text + "\n"), bytes);

@@ -1,8 +1,10 @@
 #include "engine/device/Device.h"
 #include "support/EngineTest.h"
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 using namespace std::chrono_literals;
 

@@ -3,14 +3,17 @@
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 using LocalizationTest = EngineTest;
 
 TEST_F(LocalizationTest, ACaptionFollowsTheLanguageAlsoWhileHidden)
 {
-    const auto& text = Instantiate(R"({"active": false, "LocalizedText": {"key": "AD_CARD_CAPTION"}, "Text": {}})").RequireComponent<ui::Text>();
+    const auto& text = Instantiate(R"({"active": false, "LocalizedText": {"key": "AD_CARD_CAPTION"}, "Text": {}})")
+                           .RequireComponent<ui::Text>();
     EXPECT_EQ(text.GetText(), "Advertisement");
 
     engine.Get<Localization>().SetLanguage(ELanguage::Russian);
@@ -24,12 +27,17 @@ TEST_F(LocalizationTest, ACaptionFollowsTheLanguageAlsoWhileHidden)
 TEST_F(LocalizationTest, TheShippedTextsAgreeWithEachOther)
 {
     StringMap<Json> known;
-    for (const TextAsset* file : resources.LoadAll<TextAsset>("Translations")) {
+    for (const TextAsset* file : resources.LoadAll<TextAsset>("Translations"))
+    {
         const Json table = Json::Parse(file->Text, file->FileName);
-        for (const auto& [key, texts] : table.AsObject()) {
+        for (const auto& [key, texts] : table.AsObject())
+        {
             SCOPED_TRACE(key + " in " + file->FileName);
-            EXPECT_EQ(known.emplace(key, texts).first->second.Dump(), texts.Dump()) << "Two files give it different texts.";
-            const auto places = [&texts = texts](const char* language) { return std::ranges::count(texts.Find(language)->AsString(), '{'); };
+            EXPECT_EQ(known.emplace(key, texts).first->second.Dump(), texts.Dump())
+                << "Two files give it different texts.";
+            const auto places = [&texts = texts](const char* language) {
+                return std::ranges::count(texts.Find(language)->AsString(), '{');
+            };
             ASSERT_TRUE(texts.Find("en") && texts.Find("ru"));
             EXPECT_EQ(places("en"), places("ru"));
         }

@@ -4,8 +4,10 @@
 #include "support/EngineTest.h"
 #include "support/core/TemporaryFolder.h"
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 using FileAnalyticsTest = EngineTest;
 
@@ -23,10 +25,11 @@ TEST_F(FileAnalyticsTest, WritesOneLineForEachReportAndKeepsTheFileSmall)
     analytics.ResumeSession();
     analytics.ReportError("broken");
     analytics.ReportError("broken");
-    EXPECT_EQ(ReadFile(file),
-              R"({"time":"01/01/1970 00:00:00","session":"01/01/1970 00:00:00","event":"buy",)"
-              R"("parameters":{"item":"a\nb","value":3,"auto":true}})" "\n"
-              R"({"time":"01/01/1970 00:00:11","session":"01/01/1970 00:00:11","error":"broken"})" "\n");
+    EXPECT_EQ(ReadFile(file), R"({"time":"01/01/1970 00:00:00","session":"01/01/1970 00:00:00","event":"buy",)"
+                              R"("parameters":{"item":"a\nb","value":3,"auto":true}})"
+                              "\n"
+                              R"({"time":"01/01/1970 00:00:11","session":"01/01/1970 00:00:11","error":"broken"})"
+                              "\n");
 
     for (int i = 0; i < 30; ++i)
         analytics.ReportEvent("long", {{"text", std::string(FileAnalytics::MaxFileBytes / 10, 'x')}});

@@ -8,17 +8,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
-class SettingsStoreTest : public EngineTest {
+class SettingsStoreTest : public EngineTest
+{
 protected:
     /// Saves frames of three keys that belong together until it is killed, and tells the pipe each one it has saved.
     [[noreturn]] void SaveForever(int pipe)
     {
         Guarded([&] {
             SettingsStore store(engine, file);
-            for (int frame = store.GetInt("first") + 1;; ++frame) {
+            for (int frame = store.GetInt("first") + 1;; ++frame)
+            {
                 store.SetInt("first", frame);
                 store.SetString("middle", std::string(20'000, static_cast<char>('a' + frame % 26)));
                 store.SetInt("last", frame);
@@ -60,12 +64,14 @@ TEST_F(SettingsStoreTest, EachFrameIsSavedWithItsTypes)
 
 TEST_F(SettingsStoreTest, AProcessKilledWhileSavingLosesNoFrameAndLeavesNoHalfOfOne)
 {
-    for (const int framesToLive : {1, 7, 60, 150, 333}) {
+    for (const int framesToLive : {1, 7, 60, 150, 333})
+    {
         std::array<int, 2> ends{};
         ASSERT_EQ(pipe(ends.data()), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) {
+        if (child == 0)
+        {
             close(ends[0]);
             SaveForever(ends[1]);
         }
@@ -93,7 +99,8 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAside)
     const std::string cutShort = ReadFile(file)->substr(0, 9000);
 
     int number = 0;
-    for (const std::string& damaged : {cutShort, std::string(5000, '?')}) {
+    for (const std::string& damaged : {cutShort, std::string(5000, '?')})
+    {
         WriteFile(file, damaged);
         SettingsStore(engine, file).SetInt("fresh", ++number);
         EXPECT_EQ(log.Take("settings.db.damaged-"), 1);

@@ -6,13 +6,16 @@
 
 #include <thread>
 
-namespace vexmoor {
-namespace {
+namespace vexmoor
+{
+namespace
+{
 
 HttpResponse Fetch(const std::string& url)
 {
     const auto request = CurlHttpClient().Get(url);
-    for (int poll = 0; !request->IsDone(); ++poll) {
+    for (int poll = 0; !request->IsDone(); ++poll)
+    {
         if (poll == 30'000)
             throw std::runtime_error("The request never ended: " + url);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
