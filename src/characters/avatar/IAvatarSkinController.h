@@ -3,7 +3,7 @@
 namespace vexmoor
 {
 
-class SkinData;
+struct SkinData;
 
 class IAvatarSkinController
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/aimlock/IHaveLockTarget.h"
-#include "characters/camera/ICameraController.h"
+#include "contracts/characters/ICameraController.h"
 #include "engine/core/Math.h"
 
 namespace vexmoor
