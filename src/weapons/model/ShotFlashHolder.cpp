@@ -1,6 +1,6 @@
 #include "weapons/model/ShotFlashHolder.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/scene/Engine.h"
 

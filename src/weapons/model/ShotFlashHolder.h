@@ -7,7 +7,7 @@
 namespace vexmoor
 {
 
-class ParticleSystem;
+class ParticleEffect;
 
 /// The muzzle flash of a weapon model. Fields: "flash" and, if it has any, "particles".
 class ShotFlashHolder final : public Component
@@ -23,7 +23,7 @@ private:
     void Hide();
 
     Handle<GameObject> _shotFlashHolder;
-    std::vector<Handle<ParticleSystem>> _particles;
+    std::vector<Handle<ParticleEffect>> _particles;
     float _shotFlashTimer = 0;
 };
 

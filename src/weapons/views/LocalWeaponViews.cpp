@@ -6,7 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
-#include "network/rpc/INetworkRPCController.h"
+#include "network/objects/INetworkObjects.h"
 #include "network/time/INetworkTimeProvider.h"
 
 namespace vexmoor
@@ -17,8 +17,6 @@ namespace
 
 using Unit = EWeaponLogicUnit;
 
-constexpr std::string_view RpcOnWeaponShotName = "OnWeaponShot";
-constexpr std::string_view RpcOnPlayerReloadName = "OnPlayerReload";
 /// Where a shot at the open sky is aimed.
 constexpr float MaxDistanceToTarget = 10000;
 constexpr float MaxAngleBetweenWeaponAndCamera = 35;
@@ -43,13 +41,13 @@ double AnnouncingWeaponView::ShotTime() const
 void AnnouncingWeaponView::AnnounceShot(Vector3 direction) const
 {
     if (_rpcController)
-        _rpcController->RPC(RpcOnWeaponShotName, ERPCTargets::Others, {Muzzle().Position(), direction, ShotTime()});
+        _rpcController->RPC(RemoteCalls::OnWeaponShot, ERPCTargets::Others, {Muzzle().Position(), direction, ShotTime()});
 }
 
 void AnnouncingWeaponView::AnnounceReload() const
 {
     if (_rpcController)
-        _rpcController->RPC(RpcOnPlayerReloadName, ERPCTargets::Others, {});
+        _rpcController->RPC(RemoteCalls::OnPlayerReload, ERPCTargets::Others);
 }
 
 LocalWeaponView::LocalWeaponView(IPoolWrapper& poolWrapper, INetworkTimeProvider& networkTime, GameObject& rotateTransform)

@@ -3,7 +3,7 @@
 #include "contracts/characters/ICharacter.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
-#include "network/rpc/INetworkRPCController.h"
+#include "network/objects/INetworkObjects.h"
 
 namespace vexmoor
 {

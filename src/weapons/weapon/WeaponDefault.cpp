@@ -26,11 +26,6 @@ GameObject& EyesOf(const ICharacter& character)
     return character.AvatarTransformPoints().RequireTransform(ETransformPointKeys::FirstPersonWeaponRotatePoint);
 }
 
-Vector3 Horizontal(Vector3 direction)
-{
-    return {direction.x, 0, direction.z};
-}
-
 void Play(const Handle<AudioSource>& source)
 {
     if (source)
