@@ -18,8 +18,11 @@ constexpr std::string_view AidKitAudioSourceName = "AidKit";
 
 } // namespace
 
-AidKitsController::AidKitsController(IInputController& inputController, IHudController& hudController, IDailyTasksProgressStorage& dailyTasksProgressStorage, IAudioController& audioController)
-    : _inputController(inputController), _hudController(hudController), _dailyTasksProgressStorage(dailyTasksProgressStorage), _audioController(audioController)
+AidKitsController::AidKitsController(IInputController& inputController, IHudController& hudController,
+                                     IDailyTasksProgressStorage& dailyTasksProgressStorage,
+                                     IAudioController& audioController)
+    : _inputController(inputController), _hudController(hudController),
+      _dailyTasksProgressStorage(dailyTasksProgressStorage), _audioController(audioController)
 {
 }
 
@@ -41,7 +44,8 @@ void AidKitsController::TryToUseAidKit()
 
     _kitInUse = kits.front();
     _kitInUse->StartUse({this, &AidKitsController::OnFinishUseAidKit});
-    _player->Model().OnTakeDamage += {this, [this](EHitType, EDamageType, EWeaponType, int damageOwnerId, int) { OnTakeDamage(damageOwnerId); }};
+    _player->Model().OnTakeDamage +=
+        {this, [this](EHitType, EDamageType, EWeaponType, int damageOwnerId, int) { OnTakeDamage(damageOwnerId); }};
     _player->Model().OnDie += {this, &AidKitsController::StopUse};
     _inputController.SetInputLockState(true);
     _binder.InvokeEvent(EAidsControllerLogicUnit::StartAidButtonAnimation, *_kitInUse);
@@ -110,7 +114,8 @@ void AidKitsController::StopWatchingPlayer()
 
 void AidKitsController::UpdateAidKitsButtonState()
 {
-    _hudController.SetElementState(EHudControllerElement::AidKitButton, _player->Inventory().AidKits().ItemsCount() > 0);
+    _hudController.SetElementState(EHudControllerElement::AidKitButton,
+                                   _player->Inventory().AidKits().ItemsCount() > 0);
 }
 
 void AidKitsController::SetSoundState(bool isOn)

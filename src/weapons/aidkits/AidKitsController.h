@@ -15,7 +15,8 @@ class IInputController;
 class AidKitsController final : public IAidKitsController, public Tracked
 {
 public:
-    AidKitsController(IInputController& inputController, IHudController& hudController, IDailyTasksProgressStorage& dailyTasksProgressStorage, IAudioController& audioController);
+    AidKitsController(IInputController& inputController, IHudController& hudController,
+                      IDailyTasksProgressStorage& dailyTasksProgressStorage, IAudioController& audioController);
 
     void Initialize(IPlayer& localPlayer) override;
     void TryToUseAidKit() override;

@@ -13,7 +13,9 @@ class IPlayer;
 BOOST_DEFINE_ENUM_CLASS(EAidsControllerLogicUnit, StartAidButtonAnimation, StopAidButtonAnimation)
 
 /// Heals the local player with the kits it carries. A use takes time, locks the input and ends when someone else hits.
-class IAidKitsController : public ILogic<EAidsControllerLogicUnit>, public virtual IUpdatable, public virtual IDisposable
+class IAidKitsController : public ILogic<EAidsControllerLogicUnit>,
+                           public virtual IUpdatable,
+                           public virtual IDisposable
 {
 public:
     virtual void Initialize(IPlayer& localPlayer) = 0;

@@ -16,7 +16,10 @@ public:
 
     bool AimState() const override { return _aimState; }
     void SetWeapon(IWeapon& weapon) override { _weapon = &weapon; }
-    void SetAvatarCameraController(IAvatarCameraController* controller) override { _avatarCameraController = controller; }
+    void SetAvatarCameraController(IAvatarCameraController* controller) override
+    {
+        _avatarCameraController = controller;
+    }
     void StartAim() override { Aim(true); }
     void StopAim() override { Aim(false); }
     void Dispose() override {}

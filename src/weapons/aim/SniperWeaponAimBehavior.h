@@ -31,7 +31,10 @@ public:
 
     bool AimState() const override { return _aimState; }
     void SetWeapon(IWeapon& weapon) override;
-    void SetAvatarCameraController(IAvatarCameraController* controller) override { _avatarCameraController = controller; }
+    void SetAvatarCameraController(IAvatarCameraController* controller) override
+    {
+        _avatarCameraController = controller;
+    }
     void StartAim() override;
     void StopAim() override;
     void Dispose() override;

@@ -18,7 +18,8 @@ constexpr int WornSlot = 0;
 void ArmorController::Initialize(IPlayer& localPlayer)
 {
     _player = &localPlayer;
-    localPlayer.Model().OnTakeDamage += {this, [this](EHitType, EDamageType damageType, EWeaponType, int, int damage) { WearDown(damageType, damage); }};
+    localPlayer.Model().OnTakeDamage += {
+        this, [this](EHitType, EDamageType damageType, EWeaponType, int, int damage) { WearDown(damageType, damage); }};
     auto& group = localPlayer.Inventory().Armor();
     group.OnAddItem += {this, &ArmorController::FindAndSelectBestArmor};
     group.OnChangeOrder += {this, &ArmorController::WearFirstSlot};

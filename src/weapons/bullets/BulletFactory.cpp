@@ -11,7 +11,8 @@
 namespace vexmoor
 {
 
-BulletFactory::BulletFactory(IPoolWrapper& poolWrapper, IObjectParentStorage& parentStorage, INetworkTimeProvider& networkTime)
+BulletFactory::BulletFactory(IPoolWrapper& poolWrapper, IObjectParentStorage& parentStorage,
+                             INetworkTimeProvider& networkTime)
     : _poolWrapper(poolWrapper), _parentStorage(parentStorage), _networkTime(networkTime)
 {
 }

@@ -33,7 +33,8 @@ void RigidbodyBullet::OnStrikeScenery()
             continue;
         handled.push_back(&object);
         const float share = 1 - Distance(Position(), object.Position()) / _splashDamageRadius;
-        hitCollider->Hit(OwnerId(), *OwnerWeaponData(), static_cast<int>(std::max(0.0f, share * static_cast<float>(Damage()))));
+        hitCollider->Hit(OwnerId(), *OwnerWeaponData(),
+                         static_cast<int>(std::max(0.0f, share * static_cast<float>(Damage()))));
     }
 }
 

@@ -34,7 +34,8 @@ void StandartBullet::LaunchBullet(float secondsSinceShot)
 
 Vector3 StandartBullet::FreePartOf(Vector3 way) const
 {
-    const auto hit = GetEngine().Get<Physics>().Raycast({StartPosition(), way}, Length(way), ContactFilter{.Ignored = Shooter()});
+    const auto hit =
+        GetEngine().Get<Physics>().Raycast({StartPosition(), way}, Length(way), ContactFilter{.Ignored = Shooter()});
     return hit ? Normalized(way) * std::max(hit->Distance - CatchUpClearance, 0.0f) : way;
 }
 

@@ -32,8 +32,10 @@ void Tracer::OnLateUpdate(float /*deltaTime*/)
 {
     const Vector3 position = _bullet->Position();
     const Camera* camera = Camera::Main(GetEngine());
-    const float thickness = camera ? std::max(1.0f, Distance(camera->Object().Position(), position) / TrueSizeDistance) : 1;
-    Object().SetLocalScale({thickness, thickness, std::clamp(Distance(_bullet->StartPosition(), position), ShortestLength, _length)});
+    const float thickness =
+        camera ? std::max(1.0f, Distance(camera->Object().Position(), position) / TrueSizeDistance) : 1;
+    Object().SetLocalScale(
+        {thickness, thickness, std::clamp(Distance(_bullet->StartPosition(), position), ShortestLength, _length)});
 }
 
 } // namespace vexmoor

@@ -31,8 +31,17 @@ constexpr Vector3 UnplacedEulerAngles{-90, 0, 0};
 
 } // namespace
 
-WeaponFactory::WeaponFactory(IWeaponDataProvider& dataProvider, IBulletFactory& bulletFactory, IPoolWrapper& poolWrapper, IEngineTimeProvider& timeProvider, IEngineEventMediator& eventMediator, IHudController& hudController, ICameraControllerSwitcher& cameraSwitcher, IInputController& inputController, IAudioController& audioController, ICharactersStorage& charactersStorage, IEngineAPI& engineApi, INetworkTimeProvider& networkTime, Random& random, Arena& arena)
-    : _dataProvider(dataProvider), _bulletFactory(bulletFactory), _poolWrapper(poolWrapper), _timeProvider(timeProvider), _eventMediator(eventMediator), _hudController(hudController), _cameraSwitcher(cameraSwitcher), _inputController(inputController), _audioController(audioController), _charactersStorage(charactersStorage), _engineApi(engineApi), _networkTime(networkTime), _random(random), _arena(arena)
+WeaponFactory::WeaponFactory(IWeaponDataProvider& dataProvider, IBulletFactory& bulletFactory,
+                             IPoolWrapper& poolWrapper, IEngineTimeProvider& timeProvider,
+                             IEngineEventMediator& eventMediator, IHudController& hudController,
+                             ICameraControllerSwitcher& cameraSwitcher, IInputController& inputController,
+                             IAudioController& audioController, ICharactersStorage& charactersStorage,
+                             IEngineAPI& engineApi, INetworkTimeProvider& networkTime, Random& random, Arena& arena)
+    : _dataProvider(dataProvider), _bulletFactory(bulletFactory), _poolWrapper(poolWrapper),
+      _timeProvider(timeProvider), _eventMediator(eventMediator), _hudController(hudController),
+      _cameraSwitcher(cameraSwitcher), _inputController(inputController), _audioController(audioController),
+      _charactersStorage(charactersStorage), _engineApi(engineApi), _networkTime(networkTime), _random(random),
+      _arena(arena)
 {
 }
 
@@ -64,18 +73,21 @@ GameObject& WeaponFactory::SpawnModel(std::string_view weaponKey, const ICharact
     return *model;
 }
 
-WeaponBase& WeaponFactory::CreateLogic(std::string_view weaponKey, const WeaponData& data, ICharacter& owner, GameObject& model, IWeaponAimBehavior& aimBehavior)
+WeaponBase& WeaponFactory::CreateLogic(std::string_view weaponKey, const WeaponData& data, ICharacter& owner,
+                                       GameObject& model, IWeaponAimBehavior& aimBehavior)
 {
     InventoryItemData itemData(std::string(weaponKey), data.WeaponIcon, EInventoryItemType::Weapon, 1);
     auto& animator = _arena.Make<WeaponAnimatorController>();
     BinderExtension::Bind(animator, model.GetComponent<WeaponAnimatorView>());
     if (data.WeaponType == EWeaponType::Default)
-        return _arena.Make<WeaponDefault>(owner, animator, data, aimBehavior, std::move(itemData), _audioController, _charactersStorage, _engineApi, _eventMediator);
+        return _arena.Make<WeaponDefault>(owner, animator, data, aimBehavior, std::move(itemData), _audioController,
+                                          _charactersStorage, _engineApi, _eventMediator);
 
     IDispersionBehavior& dispersion = CreateDispersionBehavior(data);
     dispersion.SetWeaponData(data);
     auto& magazine = _arena.Make<DefaultMagazine>(owner, data, _eventMediator);
-    return _arena.Make<Weapon>(owner, data, std::move(itemData), _bulletFactory, dispersion, magazine, animator, aimBehavior, _timeProvider, _audioController);
+    return _arena.Make<Weapon>(owner, data, std::move(itemData), _bulletFactory, dispersion, magazine, animator,
+                               aimBehavior, _timeProvider, _audioController);
 }
 
 // Bots fire for themselves on every client, so they get local views everywhere.
@@ -90,7 +102,8 @@ WeaponView& WeaponFactory::AddView(GameObject& model, const WeaponData& data, co
     }
     if (isMirror)
         return model.AddComponent<RemoteWeaponView>(_poolWrapper);
-    GameObject& rotatePoint = owner.AvatarTransformPoints().RequireTransform(ETransformPointKeys::ThirdPersonWeaponRotatePoint);
+    GameObject& rotatePoint =
+        owner.AvatarTransformPoints().RequireTransform(ETransformPointKeys::ThirdPersonWeaponRotatePoint);
     return model.AddComponent<LocalWeaponView>(_poolWrapper, _networkTime, rotatePoint);
 }
 
@@ -110,7 +123,8 @@ IWeaponAimBehavior& WeaponFactory::CreateAimBehavior(const WeaponData& data, con
     case EWeaponType::Sniper:
         if (!owner.IsLocalPlayer())
             return _arena.Make<SniperWeaponAimBehavior>(std::nullopt);
-        return _arena.Make<SniperWeaponAimBehavior>(SniperWeaponAimBehavior::Screen{_inputController, _hudController, _cameraSwitcher});
+        return _arena.Make<SniperWeaponAimBehavior>(
+            SniperWeaponAimBehavior::Screen{_inputController, _hudController, _cameraSwitcher});
     default:
         throw std::out_of_range(fmt::format("Error. The weapon {} has the type {}.", data.WeaponName, data.WeaponType));
     }

@@ -25,13 +25,18 @@ class WeaponView;
 class WeaponFactory final : public IWeaponFactory
 {
 public:
-    WeaponFactory(IWeaponDataProvider& dataProvider, IBulletFactory& bulletFactory, IPoolWrapper& poolWrapper, IEngineTimeProvider& timeProvider, IEngineEventMediator& eventMediator, IHudController& hudController, ICameraControllerSwitcher& cameraSwitcher, IInputController& inputController, IAudioController& audioController, ICharactersStorage& charactersStorage, IEngineAPI& engineApi, INetworkTimeProvider& networkTime, Random& random, Arena& arena);
+    WeaponFactory(IWeaponDataProvider& dataProvider, IBulletFactory& bulletFactory, IPoolWrapper& poolWrapper,
+                  IEngineTimeProvider& timeProvider, IEngineEventMediator& eventMediator, IHudController& hudController,
+                  ICameraControllerSwitcher& cameraSwitcher, IInputController& inputController,
+                  IAudioController& audioController, ICharactersStorage& charactersStorage, IEngineAPI& engineApi,
+                  INetworkTimeProvider& networkTime, Random& random, Arena& arena);
 
     IWeapon& CreateWeapon(std::string_view weaponKey, ICharacter& owner) override;
 
 private:
     GameObject& SpawnModel(std::string_view weaponKey, const ICharacter& owner);
-    WeaponBase& CreateLogic(std::string_view weaponKey, const WeaponData& data, ICharacter& owner, GameObject& model, IWeaponAimBehavior& aimBehavior);
+    WeaponBase& CreateLogic(std::string_view weaponKey, const WeaponData& data, ICharacter& owner, GameObject& model,
+                            IWeaponAimBehavior& aimBehavior);
     WeaponView& AddView(GameObject& model, const WeaponData& data, const ICharacter& owner);
     IWeaponAimBehavior& CreateAimBehavior(const WeaponData& data, const ICharacter& owner);
     IDispersionBehavior& CreateDispersionBehavior(const WeaponData& data);

@@ -8,7 +8,8 @@
 namespace vexmoor
 {
 
-Inventory::Inventory(IInventoryWeaponGroup& weapons, IInventoryGroupAdvanced<IAmmo>& ammos, IInventoryGroupAdvanced<IAidKit>& aidKits, IInventoryGroupAdvanced<IArmor>& armor)
+Inventory::Inventory(IInventoryWeaponGroup& weapons, IInventoryGroupAdvanced<IAmmo>& ammos,
+                     IInventoryGroupAdvanced<IAidKit>& aidKits, IInventoryGroupAdvanced<IArmor>& armor)
     : _weapons(weapons), _ammos(ammos), _aidKits(aidKits), _armor(armor)
 {
 }

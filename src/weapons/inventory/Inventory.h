@@ -8,7 +8,8 @@ namespace vexmoor
 class Inventory final : public IInventory
 {
 public:
-    Inventory(IInventoryWeaponGroup& weapons, IInventoryGroupAdvanced<IAmmo>& ammos, IInventoryGroupAdvanced<IAidKit>& aidKits, IInventoryGroupAdvanced<IArmor>& armor);
+    Inventory(IInventoryWeaponGroup& weapons, IInventoryGroupAdvanced<IAmmo>& ammos,
+              IInventoryGroupAdvanced<IAidKit>& aidKits, IInventoryGroupAdvanced<IArmor>& armor);
 
     int ItemsCount() const override;
     IInventoryWeaponGroup& Weapons() override { return _weapons; }

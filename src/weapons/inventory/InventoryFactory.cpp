@@ -25,7 +25,8 @@ constexpr int MaxAidKitsItemsCount = 2;
 
 IInventory& InventoryFactory::CreateEmptyInventory()
 {
-    auto& weapons = _arena.Make<InventoryWeaponGroup>(MaxWeaponsItemsEquipCount, MaxWeaponsItemsLargeCount, MaxWeaponsItemsPistolCount);
+    auto& weapons = _arena.Make<InventoryWeaponGroup>(MaxWeaponsItemsEquipCount, MaxWeaponsItemsLargeCount,
+                                                      MaxWeaponsItemsPistolCount);
     auto& ammos = _arena.Make<InventoryGroupAdvanced<IAmmo>>(MaxAmmoItemsCount);
     auto& armor = _arena.Make<InventoryGroupAdvanced<IArmor>>(MaxArmoryItemsCount);
     auto& aidKits = _arena.Make<InventoryGroupAdvanced<IAidKit>>(MaxAidKitsItemsCount);

@@ -62,7 +62,7 @@ public:
                     std::swap(first, second);
 
         _slots.Clear();
-        for (int index = 0; T* item : items)
+        for (int index = 0; T * item : items)
             _slots[index++] = item;
     }
 

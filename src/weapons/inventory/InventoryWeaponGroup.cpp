@@ -8,7 +8,8 @@ namespace vexmoor
 {
 
 InventoryWeaponGroup::InventoryWeaponGroup(int maxEquipCount, int maxLargeCount, int maxPistolCount)
-    : _equip{0, maxEquipCount}, _large{_equip.End, _equip.End + maxLargeCount}, _pistol{_large.End, _large.End + maxPistolCount}, _slots(_pistol.End)
+    : _equip{0, maxEquipCount}, _large{_equip.End, _equip.End + maxLargeCount},
+      _pistol{_large.End, _large.End + maxPistolCount}, _slots(_pistol.End)
 {
 }
 
@@ -47,7 +48,8 @@ void InventoryWeaponGroup::RemoveAll()
     _slots.RemoveAll(OnRemoveItem);
 }
 
-std::vector<IWeapon*> InventoryWeaponGroup::GetNotEquipedItems(EWeaponType /*weaponType*/, std::vector<int>& indexes) const
+std::vector<IWeapon*> InventoryWeaponGroup::GetNotEquipedItems(EWeaponType /*weaponType*/,
+                                                               std::vector<int>& indexes) const
 {
     std::vector<IWeapon*> weapons = GetNotEquipedItems();
     indexes.clear();

@@ -12,7 +12,8 @@ void detail::RemoveContainedItem(std::vector<IInventoryItem*>& items, IInventory
 {
     const auto found = std::ranges::find(items, &item);
     if (found == items.end())
-        throw std::invalid_argument(fmt::format("Error. Item name: {}, type: {}, not contains", item.Name(), item.ItemType()));
+        throw std::invalid_argument(
+            fmt::format("Error. Item name: {}, type: {}, not contains", item.Name(), item.ItemType()));
     items.erase(found);
 }
 

@@ -19,8 +19,10 @@ template <class Item> Item& WithQuantityOf(const IInventoryItemData& itemData, I
 
 } // namespace
 
-InventoryItemFactory::InventoryItemFactory(IWeaponFactory& weaponFactory, IAmmoFactory& ammoFactory, IAidKitsFactory& aidKitsFactory, IArmorFactory& armorFactory)
-    : _weaponFactory(weaponFactory), _ammoFactory(ammoFactory), _aidKitsFactory(aidKitsFactory), _armorFactory(armorFactory)
+InventoryItemFactory::InventoryItemFactory(IWeaponFactory& weaponFactory, IAmmoFactory& ammoFactory,
+                                           IAidKitsFactory& aidKitsFactory, IArmorFactory& armorFactory)
+    : _weaponFactory(weaponFactory), _ammoFactory(ammoFactory), _aidKitsFactory(aidKitsFactory),
+      _armorFactory(armorFactory)
 {
 }
 

@@ -13,7 +13,8 @@ class IWeaponFactory;
 class InventoryItemFactory final : public IInventoryItemFactory
 {
 public:
-    InventoryItemFactory(IWeaponFactory& weaponFactory, IAmmoFactory& ammoFactory, IAidKitsFactory& aidKitsFactory, IArmorFactory& armorFactory);
+    InventoryItemFactory(IWeaponFactory& weaponFactory, IAmmoFactory& ammoFactory, IAidKitsFactory& aidKitsFactory,
+                         IArmorFactory& armorFactory);
 
     IWeapon& CreateWeapon(ICharacter& owner, std::string_view key) override;
     IAmmo& CreateAmmo(ICharacter& owner, std::string_view key) override;

@@ -33,7 +33,9 @@ enum class EWeaponSelectorLogicUnit
     /// From the view.
     DefaultWeaponButtonPress
 };
-BOOST_DESCRIBE_ENUM(EWeaponSelectorLogicUnit, InitializeView, AddWeapon, RemoveWeapon, SetCurrentWeaponBulletCount, SetWeaponBulletStrings, SetWeaponsMagazineFullnessValues, SelectWeapon, SelectWeaponFromView, SetDefaultWeaponSelectState, DefaultWeaponButtonPress)
+BOOST_DESCRIBE_ENUM(EWeaponSelectorLogicUnit, InitializeView, AddWeapon, RemoveWeapon, SetCurrentWeaponBulletCount,
+                    SetWeaponBulletStrings, SetWeaponsMagazineFullnessValues, SelectWeapon, SelectWeaponFromView,
+                    SetDefaultWeaponSelectState, DefaultWeaponButtonPress)
 
 // One entry for each equipped weapon.
 using WeaponBulletStrings = std::vector<std::pair<IWeapon*, std::string>>;

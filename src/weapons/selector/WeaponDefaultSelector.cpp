@@ -46,7 +46,8 @@ void WeaponDefaultSelector::UpdateFists()
         return;
     const bool isFirstPerson = _cameraControllerSwitcher.CurrentType() == ECameraControllerType::FirstPerson;
     if (fists->Selected())
-        fists->SetParent(_owner->AvatarTransformPoints().RequireTransform(isFirstPerson ? ETransformPointKeys::FirstPersonWeaponPivot : ETransformPointKeys::ThirdPersonWeaponPivot));
+        fists->SetParent(_owner->AvatarTransformPoints().RequireTransform(
+            isFirstPerson ? ETransformPointKeys::FirstPersonWeaponPivot : ETransformPointKeys::ThirdPersonWeaponPivot));
     fists->SetVisible(true);
     fists->SetVisibleHands(isFirstPerson && fists->Selected());
     fists->WeaponAnimatorController().SetActive(fists->Selected());

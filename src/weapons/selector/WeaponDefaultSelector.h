@@ -11,7 +11,10 @@ class ICameraControllerSwitcher;
 class WeaponDefaultSelector final : public IWeaponDefaultSelector, public Tracked
 {
 public:
-    explicit WeaponDefaultSelector(ICameraControllerSwitcher& cameraControllerSwitcher) : _cameraControllerSwitcher(cameraControllerSwitcher) {}
+    explicit WeaponDefaultSelector(ICameraControllerSwitcher& cameraControllerSwitcher)
+        : _cameraControllerSwitcher(cameraControllerSwitcher)
+    {
+    }
 
     void Initialize(ICharacter& owner) override;
     void Select() override;

@@ -43,7 +43,8 @@ void WeaponSelector::SelectWeapon(int index)
 
 void WeaponSelector::SelectWeapon(std::string_view weaponName)
 {
-    if (const auto found = std::ranges::find(_equipedWeapons, weaponName, &IWeapon::Name); found != _equipedWeapons.end())
+    if (const auto found = std::ranges::find(_equipedWeapons, weaponName, &IWeapon::Name);
+        found != _equipedWeapons.end())
         Select(**found);
 }
 

@@ -13,7 +13,10 @@ class IWeaponsContainer;
 class WeaponSelector final : public IWeaponSelector, public ILogic<EWeaponSelectorLogicUnit>, public Tracked
 {
 public:
-    explicit WeaponSelector(IWeaponDefaultSelector& weaponDefaultSelector) : _weaponDefaultSelector(weaponDefaultSelector) {}
+    explicit WeaponSelector(IWeaponDefaultSelector& weaponDefaultSelector)
+        : _weaponDefaultSelector(weaponDefaultSelector)
+    {
+    }
 
     void Initialize(IPlayer& player, EWeaponTypeView weaponTypeView) override;
     void SelectWeapon(int index) override;

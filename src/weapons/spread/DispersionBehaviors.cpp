@@ -37,7 +37,8 @@ Vector3 StaticDipersion::CalculateDispersion()
     return RandomOffset(_random, Required(_weaponData).Dispersion);
 }
 
-TimeSmoothDipersion::TimeSmoothDipersion(IEngineEventMediator& eventMediator, IEngineTimeProvider& timeProvider, Random& random)
+TimeSmoothDipersion::TimeSmoothDipersion(IEngineEventMediator& eventMediator, IEngineTimeProvider& timeProvider,
+                                         Random& random)
     : _eventMediator(eventMediator), _timeProvider(timeProvider), _random(random)
 {
     eventMediator.Register(*this);

@@ -27,7 +27,8 @@ constexpr LayerMask AimLayers = ~LayerMask{ELayer::InvisibleObstacle};
 void AnnouncingWeaponView::BinderInitialize()
 {
     WeaponView::BinderInitialize();
-    _binder.AddListenerObject(Unit::SetRpcController, [this](INetworkRPCController* controller) { _rpcController = controller; });
+    _binder.AddListenerObject(Unit::SetRpcController,
+                              [this](INetworkRPCController* controller) { _rpcController = controller; });
     _binder.AddListenerObject(Unit::SetHandsMaterial, [this](const Material* material) {
         Hands().RequireComponent<SkinnedMeshRenderer>().SetMaterial(material);
     });
@@ -41,7 +42,8 @@ double AnnouncingWeaponView::ShotTime() const
 void AnnouncingWeaponView::AnnounceShot(Vector3 direction) const
 {
     if (_rpcController)
-        _rpcController->RPC(RemoteCalls::OnWeaponShot, ERPCTargets::Others, {Muzzle().Position(), direction, ShotTime()});
+        _rpcController->RPC(RemoteCalls::OnWeaponShot, ERPCTargets::Others,
+                            {Muzzle().Position(), direction, ShotTime()});
 }
 
 void AnnouncingWeaponView::AnnounceReload() const
@@ -50,7 +52,8 @@ void AnnouncingWeaponView::AnnounceReload() const
         _rpcController->RPC(RemoteCalls::OnPlayerReload, ERPCTargets::Others);
 }
 
-LocalWeaponView::LocalWeaponView(IPoolWrapper& poolWrapper, INetworkTimeProvider& networkTime, GameObject& rotateTransform)
+LocalWeaponView::LocalWeaponView(IPoolWrapper& poolWrapper, INetworkTimeProvider& networkTime,
+                                 GameObject& rotateTransform)
     : AnnouncingWeaponView(poolWrapper, networkTime), _rotateTransform(rotateTransform)
 {
 }
@@ -59,7 +62,8 @@ void LocalWeaponView::BinderInitialize()
 {
     AnnouncingWeaponView::BinderInitialize();
     _binder.AddListenerObject(Unit::ShotToCameraDirection, this, &LocalWeaponView::ShotToCameraDirection);
-    _binder.AddListenerObject(Unit::ShotToWeaponDirection, [this](IBullet& bullet) { Launch(bullet, Muzzle().Forward() + bullet.Dispersion()); });
+    _binder.AddListenerObject(Unit::ShotToWeaponDirection,
+                              [this](IBullet& bullet) { Launch(bullet, Muzzle().Forward() + bullet.Dispersion()); });
     _binder.AddListenerObject(Unit::Reload, [this] { AnnounceReload(); });
     _binder.AddListenerVector3(Unit::SetLookAtPosition, this, &LocalWeaponView::LookAt);
     _binder.AddListenerVector2(Unit::SetViewportShotValues, [this](Vector2 point) { _viewportToShot = point; });
@@ -85,7 +89,8 @@ Vector3 LocalWeaponView::AimDirection() const
         return Muzzle().Forward();
 
     // A metre ahead, so that the first-person camera does not aim at its own body.
-    const Ray ray{camera->Object().Position() + camera->Object().Forward(), camera->ViewportPointToRay(_viewportToShot).Direction};
+    const Ray ray{camera->Object().Position() + camera->Object().Forward(),
+                  camera->ViewportPointToRay(_viewportToShot).Direction};
     const auto hit = GetEngine().Get<Physics>().Raycast(ray, Physics::Unlimited, AimLayers);
     if (!hit)
         return Normalized(ray.PointAt(MaxDistanceToTarget) - Muzzle().Position());

@@ -12,7 +12,10 @@ class INetworkTimeProvider;
 class AnnouncingWeaponView : public WeaponView
 {
 protected:
-    AnnouncingWeaponView(IPoolWrapper& poolWrapper, INetworkTimeProvider& networkTime) : WeaponView(poolWrapper), _networkTime(networkTime) {}
+    AnnouncingWeaponView(IPoolWrapper& poolWrapper, INetworkTimeProvider& networkTime)
+        : WeaponView(poolWrapper), _networkTime(networkTime)
+    {
+    }
 
     void BinderInitialize() override;
     double ShotTime() const;
@@ -48,7 +51,10 @@ private:
 class LocalWeaponDefaultView final : public AnnouncingWeaponView
 {
 public:
-    LocalWeaponDefaultView(IPoolWrapper& poolWrapper, INetworkTimeProvider& networkTime) : AnnouncingWeaponView(poolWrapper, networkTime) {}
+    LocalWeaponDefaultView(IPoolWrapper& poolWrapper, INetworkTimeProvider& networkTime)
+        : AnnouncingWeaponView(poolWrapper, networkTime)
+    {
+    }
 
 private:
     void BinderInitialize() override;

@@ -11,7 +11,9 @@ class IBullet;
 
 /// From a weapon to its view. Two go the other way as well: the view answers `GetSpawnBulletPointFromView` with the
 /// muzzle's Ray, and sends `Dispose` when its model is destroyed under it.
-BOOST_DEFINE_ENUM_CLASS(EWeaponLogicUnit, ShotToCameraDirection, ShotToWeaponDirection, NetworkShot, SetLookAtPosition, SetVisible, SetVisibleHands, SetHandsMaterial, SetRpcController, SetParent, SetViewportShotValues, GetSpawnBulletPointFromView, ShowBloodFx, ShowGroundFx, Reload, Dispose)
+BOOST_DEFINE_ENUM_CLASS(EWeaponLogicUnit, ShotToCameraDirection, ShotToWeaponDirection, NetworkShot, SetLookAtPosition,
+                        SetVisible, SetVisibleHands, SetHandsMaterial, SetRpcController, SetParent,
+                        SetViewportShotValues, GetSpawnBulletPointFromView, ShowBloodFx, ShowGroundFx, Reload, Dispose)
 
 /// One bullet of a shot that another client announced.
 struct NetworkShotData

@@ -12,8 +12,14 @@
 namespace vexmoor
 {
 
-Weapon::Weapon(ICharacter& owner, const vexmoor::WeaponData& weaponData, InventoryItemData itemData, IBulletFactory& bulletFactory, IDispersionBehavior& dispersionBehavior, IWeaponMagazine& magazine, vexmoor::WeaponAnimatorController& animatorController, IWeaponAimBehavior& aimBehavior, IEngineTimeProvider& timeProvider, IAudioController& audioController)
-    : WeaponBase(owner, weaponData, std::move(itemData), animatorController, aimBehavior), _bulletFactory(bulletFactory), _dispersionBehavior(dispersionBehavior), _magazine(magazine), _timeProvider(timeProvider), _audioController(audioController), _player(owner.IsLocal() ? dynamic_cast<IPlayer*>(&owner) : nullptr)
+Weapon::Weapon(ICharacter& owner, const vexmoor::WeaponData& weaponData, InventoryItemData itemData,
+               IBulletFactory& bulletFactory, IDispersionBehavior& dispersionBehavior, IWeaponMagazine& magazine,
+               vexmoor::WeaponAnimatorController& animatorController, IWeaponAimBehavior& aimBehavior,
+               IEngineTimeProvider& timeProvider, IAudioController& audioController)
+    : WeaponBase(owner, weaponData, std::move(itemData), animatorController, aimBehavior),
+      _bulletFactory(bulletFactory), _dispersionBehavior(dispersionBehavior), _magazine(magazine),
+      _timeProvider(timeProvider), _audioController(audioController),
+      _player(owner.IsLocal() ? dynamic_cast<IPlayer*>(&owner) : nullptr)
 {
     aimBehavior.SetWeapon(*this);
     // In this order: the first loading is neither heard nor announced.
@@ -23,7 +29,8 @@ Weapon::Weapon(ICharacter& owner, const vexmoor::WeaponData& weaponData, Invento
 
 bool Weapon::GetShootAvailable() const
 {
-    return HasView() && _timeProvider.Time() >= _lastShotTime + WeaponData().Cooldown && !_magazine.IsReloading() && _magazine.TotalBulletCount() > 0;
+    return HasView() && _timeProvider.Time() >= _lastShotTime + WeaponData().Cooldown && !_magazine.IsReloading() &&
+           _magazine.TotalBulletCount() > 0;
 }
 
 void Weapon::ShotToCameraDirection()
@@ -53,7 +60,8 @@ void Weapon::ReplayShot(Vector3 position, Vector3 direction, double shotTime)
     for (int pellet = 0; pellet < WeaponData().PelletsCount; ++pellet)
     {
         IBullet& bullet = CreateBullet();
-        bullet.SetOnCollisionCallback({this, [this] { PlaySound(WeaponData().SoundBulletImpact, Owner().Position()); }});
+        bullet.SetOnCollisionCallback(
+            {this, [this] { PlaySound(WeaponData().SoundBulletImpact, Owner().Position()); }});
         Send(EWeaponLogicUnit::NetworkShot, NetworkShotData{position, direction, bullet, shotTime});
     }
 }
@@ -66,7 +74,8 @@ void Weapon::Fire(EWeaponLogicUnit launch)
     for (int pellet = 0; pellet < WeaponData().PelletsCount; ++pellet)
     {
         IBullet& bullet = CreateBullet();
-        bullet.SetOnCollisionCallback({this, [this, &bullet] { PlaySound(WeaponData().SoundBulletImpact, bullet.Position()); }});
+        bullet.SetOnCollisionCallback(
+            {this, [this, &bullet] { PlaySound(WeaponData().SoundBulletImpact, bullet.Position()); }});
         _dispersionBehavior.Shoot();
         bullet.SetDispersion(_dispersionBehavior.CalculateDispersion());
         _lastShotTime = _timeProvider.Time();

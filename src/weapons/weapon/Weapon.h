@@ -16,7 +16,10 @@ class IPlayer;
 class Weapon final : public WeaponBase
 {
 public:
-    Weapon(ICharacter& owner, const vexmoor::WeaponData& weaponData, InventoryItemData itemData, IBulletFactory& bulletFactory, IDispersionBehavior& dispersionBehavior, IWeaponMagazine& magazine, vexmoor::WeaponAnimatorController& animatorController, IWeaponAimBehavior& aimBehavior, IEngineTimeProvider& timeProvider, IAudioController& audioController);
+    Weapon(ICharacter& owner, const vexmoor::WeaponData& weaponData, InventoryItemData itemData,
+           IBulletFactory& bulletFactory, IDispersionBehavior& dispersionBehavior, IWeaponMagazine& magazine,
+           vexmoor::WeaponAnimatorController& animatorController, IWeaponAimBehavior& aimBehavior,
+           IEngineTimeProvider& timeProvider, IAudioController& audioController);
 
     IWeaponMagazine* WeaponMagazine() const override { return &_magazine; }
     bool GetShootAvailable() const override;

@@ -8,8 +8,10 @@
 namespace vexmoor
 {
 
-WeaponBase::WeaponBase(ICharacter& owner, const vexmoor::WeaponData& weaponData, InventoryItemData itemData, vexmoor::WeaponAnimatorController& animatorController, IWeaponAimBehavior& aimBehavior)
-    : AbstractInventoryItem(std::move(itemData)), _owner(owner), _weaponData(weaponData), _animatorController(animatorController), _aimBehavior(aimBehavior)
+WeaponBase::WeaponBase(ICharacter& owner, const vexmoor::WeaponData& weaponData, InventoryItemData itemData,
+                       vexmoor::WeaponAnimatorController& animatorController, IWeaponAimBehavior& aimBehavior)
+    : AbstractInventoryItem(std::move(itemData)), _owner(owner), _weaponData(weaponData),
+      _animatorController(animatorController), _aimBehavior(aimBehavior)
 {
     // A character that leaves disposes only the weapon in its hands; the others would be updated for ever.
     owner.OnDispose += {this, &WeaponBase::Dispose};

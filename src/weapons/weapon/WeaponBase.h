@@ -32,7 +32,8 @@ public:
     void Dispose() override;
 
 protected:
-    WeaponBase(ICharacter& owner, const vexmoor::WeaponData& weaponData, InventoryItemData itemData, vexmoor::WeaponAnimatorController& animatorController, IWeaponAimBehavior& aimBehavior);
+    WeaponBase(ICharacter& owner, const vexmoor::WeaponData& weaponData, InventoryItemData itemData,
+               vexmoor::WeaponAnimatorController& animatorController, IWeaponAimBehavior& aimBehavior);
 
     void BinderInitialize() override;
     virtual void ReplayShot(Vector3 position, Vector3 direction, double shotTime) = 0;

@@ -34,8 +34,14 @@ void Play(const Handle<AudioSource>& source)
 
 } // namespace
 
-WeaponDefault::WeaponDefault(ICharacter& owner, vexmoor::WeaponAnimatorController& animatorController, const vexmoor::WeaponData& weaponData, IWeaponAimBehavior& aimBehavior, InventoryItemData itemData, IAudioController& audioController, ICharactersStorage& charactersStorage, IEngineAPI& engineApi, IEngineEventMediator& eventMediator)
-    : WeaponBase(owner, weaponData, std::move(itemData), animatorController, aimBehavior), _audioController(audioController), _charactersStorage(charactersStorage), _engineApi(engineApi), _eventMediator(eventMediator)
+WeaponDefault::WeaponDefault(ICharacter& owner, vexmoor::WeaponAnimatorController& animatorController,
+                             const vexmoor::WeaponData& weaponData, IWeaponAimBehavior& aimBehavior,
+                             InventoryItemData itemData, IAudioController& audioController,
+                             ICharactersStorage& charactersStorage, IEngineAPI& engineApi,
+                             IEngineEventMediator& eventMediator)
+    : WeaponBase(owner, weaponData, std::move(itemData), animatorController, aimBehavior),
+      _audioController(audioController), _charactersStorage(charactersStorage), _engineApi(engineApi),
+      _eventMediator(eventMediator)
 {
     eventMediator.Register(*this);
     aimBehavior.SetWeapon(*this);
@@ -66,7 +72,8 @@ void WeaponDefault::Dispose()
 void WeaponDefault::BinderInitialize()
 {
     WeaponBase::BinderInitialize();
-    _binder.AddListenerObject(EWeaponLogicUnit::GetSpawnBulletPointFromView, [this](const Ray& point) { _spawnBulletPoint = point; });
+    _binder.AddListenerObject(EWeaponLogicUnit::GetSpawnBulletPointFromView,
+                              [this](const Ray& point) { _spawnBulletPoint = point; });
 }
 
 void WeaponDefault::ReplayShot(Vector3 /*position*/, Vector3 /*direction*/, double /*shotTime*/)

@@ -16,7 +16,10 @@ class IEngineEventMediator;
 class WeaponDefault final : public WeaponBase, public virtual IUpdatable
 {
 public:
-    WeaponDefault(ICharacter& owner, vexmoor::WeaponAnimatorController& animatorController, const vexmoor::WeaponData& weaponData, IWeaponAimBehavior& aimBehavior, InventoryItemData itemData, IAudioController& audioController, ICharactersStorage& charactersStorage, IEngineAPI& engineApi, IEngineEventMediator& eventMediator);
+    WeaponDefault(ICharacter& owner, vexmoor::WeaponAnimatorController& animatorController,
+                  const vexmoor::WeaponData& weaponData, IWeaponAimBehavior& aimBehavior, InventoryItemData itemData,
+                  IAudioController& audioController, ICharactersStorage& charactersStorage, IEngineAPI& engineApi,
+                  IEngineEventMediator& eventMediator);
 
     IWeaponMagazine* WeaponMagazine() const override { return nullptr; }
     /// The blow itself keeps the pause.
