@@ -44,7 +44,7 @@ struct Air
     EFogMode FogMode = EFogMode::Linear;
     /// Also the sky's colour at the horizon.
     Color FogColor{0.79f, 0.89f, 0.96f};
-    float FogStart = 40;
+    float FogStart = 110;
     /// Where fog of any mode hides all, or nearly so; the exponential modes begin at the camera.
     float FogEnd = 300;
 };

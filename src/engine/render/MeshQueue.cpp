@@ -13,6 +13,8 @@ namespace
 {
 
 constexpr float LargeRadius = 4;
+/// Smaller pieces add nothing to a shadow, in metres.
+constexpr float SmallestCaster = 0.15f;
 /// What moves matters to the game, so its main pieces stay until they are this much smaller than other detail.
 constexpr float MovingCoreShare = 0.12f;
 /// How far joints may carry a mesh beyond its resting reach, in metres.
@@ -172,7 +174,11 @@ void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view
     }
 
     if (casts && solidCount > 0)
+    {
+        const auto coarse = mesh.PiecesFrom(std::min(SmallestCaster / LargestScale(toWorld), mesh.Pieces[0].Size));
         Casters.push_back(draw);
+        Casters.back().IndexCount = std::min<size_t>(solidCount, coarse.back().EndIndex);
+    }
     if (isSeen && solidCount > 0 && !isMerged)
         Opaque.push_back(draw);
     draw.FirstIndex += solidCount;

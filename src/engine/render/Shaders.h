@@ -73,6 +73,9 @@ void main()
     float side = 1.0 + 0.14 * facing + 0.1 * (normal.x * uToSun.z - normal.z * uToSun.x);
     vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) * side;
     vec4 color = aColor * aTint;
+    // A little sheen, or the facets of dark things would all look alike.
+    float dark = max(1.0 - 1.6 * max(color.r, max(color.g, color.b)), 0.0) * (1.0 - uSurface.x);
+    color.rgb += dark * 0.055 * max(facing + normal.y * 0.5, 0.0);
     float glow = max(min(aNormal.w, 1.0), uSurface.x);
     vLit = vec4(color.rgb * mix(sqrt(ambient + uSunLight * max(facing, 0.0)), vec3(1.0), glow), color.a);
     vShaded = vec4(color.rgb * mix(sqrt(ambient), vec3(1.0), glow), dot(uFogPlane, world) * uSurface.w);
@@ -95,13 +98,15 @@ in vec3 vShadow;
 uniform sampler2DShadow uStaticShadows;
 uniform sampler2DShadow uMovingShadows;
 uniform vec4 uStaticToMoving;
+uniform vec3 uShadowBlur;
 uniform vec4 uSurface;
 out vec4 oColor;
 void main()
 {
     vec3 color = vLit.rgb;
 #if SHADOWS > 0
-    float sun = texture(uStaticShadows, vShadow);
+    // Two readings, apart along both axes, take the steps out of a coarse map's edges.
+    float sun = 0.5 * (texture(uStaticShadows, vShadow + uShadowBlur) + texture(uStaticShadows, vShadow - uShadowBlur));
 #if SHADOWS > 1
     sun *= texture(uMovingShadows, vec3(vShadow.xy * uStaticToMoving.xy + uStaticToMoving.zw, vShadow.z));
 #endif

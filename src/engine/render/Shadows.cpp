@@ -27,7 +27,7 @@ constexpr float Lead = 0.36f;
 constexpr float EyeHeight = 2;
 /// Against surfaces shading themselves: how many texels a receiver is lifted, and a caster pushed along its slope.
 constexpr float LiftTexels = 1.3f;
-constexpr float SlopeTexels = 1.6f;
+constexpr float SlopeTexels = 2;
 
 /// From a map's clip space to its texture coordinates, inside the clear rim.
 Matrix4 ToTexture(const gl::DepthMap& map)
@@ -64,7 +64,7 @@ void Shadows::UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 t
 
     const auto size = static_cast<int>(std::bit_ceil(static_cast<unsigned>(_staticArea.Side / FinestTexel)));
     Resize(_static, std::clamp(size, SmallestMap, quality.StaticShadowSize));
-    Draw(*_static, _staticArea, [&] { batch.DrawCasters(); });
+    Draw(*_static, _staticArea, false, [&] { batch.DrawCasters(); });
 }
 
 Frustum Shadows::PlaceMoving(const ViewPoint& view, const QualityLevel& quality)
@@ -79,7 +79,7 @@ Frustum Shadows::PlaceMoving(const ViewPoint& view, const QualityLevel& quality)
 
 void Shadows::DrawMoving(const std::function<void()>& drawCasters) const
 {
-    Draw(_moving.value(), _movingArea, drawCasters);
+    Draw(_moving.value(), _movingArea, true, drawCasters);
 }
 
 void Shadows::Apply(const gl::Shader& shader) const
@@ -92,6 +92,7 @@ void Shadows::Apply(const gl::Shader& shader) const
     shader.Set("uWorldToShadow", toStatic);
     shader.Set("uStaticToMoving", Vector4(scale, scale, Vector2(toMoving[3]) - Vector2(toStatic[3]) * scale));
     shader.Set("uShadowLift", LiftTexels * _staticArea.Side / static_cast<float>(_static->Size()));
+    shader.Set("uShadowBlur", Vector3(0.5f, 0.5f, 0) / static_cast<float>(_static->Size()));
     shader.Set("uStaticShadows", static_cast<int>(StaticUnit));
     shader.Set("uMovingShadows", static_cast<int>(MovingUnit));
     _static->Bind(StaticUnit);
@@ -105,10 +106,10 @@ Matrix4 Shadows::ToClip(const Area& area) const
     return glm::orthoLH_NO(low.x, high.x, low.y, high.y, -Highest, -Lowest) * _shear;
 }
 
-void Shadows::Draw(const gl::DepthMap& map, const Area& area, const std::function<void()>& drawCasters) const
+void Shadows::Draw(const gl::DepthMap& map, const Area& area, bool cull, const std::function<void()>& drawCasters) const
 {
     map.BeginDrawing();
-    gl::SetState(gl::EBlend::Opaque, gl::EDepth::TestAndWrite, false);
+    gl::SetState(gl::EBlend::Opaque, gl::EDepth::TestAndWrite, cull);
     _caster.Use();
     _caster.Set("uWorldToClip", ToClip(area));
     glEnable(GL_POLYGON_OFFSET_FILL);

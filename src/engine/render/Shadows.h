@@ -39,7 +39,7 @@ private:
     };
 
     Matrix4 ToClip(const Area& area) const;
-    void Draw(const gl::DepthMap& map, const Area& area, const std::function<void()>& drawCasters) const;
+    void Draw(const gl::DepthMap& map, const Area& area, bool cull, const std::function<void()>& drawCasters) const;
 
     gl::Shader _caster;
     std::optional<gl::DepthMap> _static;

@@ -11,12 +11,12 @@ namespace vexmoor
 namespace
 {
 
-constexpr Vector3 DefaultSunAngles{48, 325, 0};
+constexpr Vector3 DefaultSunAngles{46, 305, 0};
 /// Light is linear here: a surface in the shade gets the sky's or the ground's, and one in the sun that as well.
-constexpr float SunStrength = 0.95f;
-constexpr float SkyStrength = 0.56f;
+constexpr float SunStrength = 0.82f;
+constexpr float SkyStrength = 0.6f;
 constexpr float SkyTintShare = 0.36f;
-constexpr Vector3 GroundBounce{0.36f, 0.34f, 0.31f};
+constexpr Vector3 GroundBounce{0.48f, 0.45f, 0.4f};
 /// How much of the light in the shade goes with the sun's colour, so that a dusk is dusk everywhere.
 constexpr float SunShareOfShade = 0.45f;
 /// For each mode, the argument of the shader's fog function at which under 2% of a surface's colour is left.

@@ -84,7 +84,8 @@ TEST_F(GraphicsTest, VerticesFollowTheirJointsAlsoAfterTheMeshIsSwapped)
 
 TEST_F(GraphicsTest, FogOfEachModeThickensUntilItsEnd)
 {
-    Instantiate(R"({"MeshRenderer": {"mesh": "Cube", "color": "#000000"}, "position": [0, 0, 0.5]})");
+    Instantiate(
+        R"({"MeshRenderer": {"mesh": "Cube", "material": "Materials/Unlit", "color": "#000000"}, "position": [0, 0, 0.5]})");
     Air& air = Atmosphere::Of(engine).Settings;
     air = {.FogColor = Color::White(), .FogStart = 5, .FogEnd = 25};
     for (const auto& [mode, expected] :
