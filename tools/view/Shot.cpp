@@ -14,6 +14,7 @@ void ReadJson(const JsonReader& json, Shot& shot)
     fields.Read("from", shot.From).Read("target", shot.Target).Read("span", shot.Span).Read("margin", shot.Margin);
     fields.Read("background", shot.Background).Read("ground", shot.Ground).Read("sun", shot.Sun);
     fields.Read("hide", shot.Hide).Read("show", shot.Show).Read("time", shot.Time).Read("quality", shot.Quality);
+    fields.Read("outline", shot.Outline);
     fields.Finish();
     if (shot.Size.x < 1 || shot.Size.y < 1 || shot.Oversampling < 1)
         json.Fail("the size and the oversampling must be at least 1");

@@ -24,6 +24,7 @@ struct Shot
     std::optional<Vector3> Target;
     std::optional<float> Span;
     float Margin = 0.06f;
+    int Outline = 0;
     std::optional<Color> Background;
     std::optional<Color> Ground;
     std::optional<Vector3> Sun;

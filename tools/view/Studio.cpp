@@ -40,6 +40,24 @@ std::vector<Vector3> CornersOf(const GameObject& set)
     return points;
 }
 
+/// Draws a light rim round what is opaque, so that a dark subject reads on a dark panel.
+Bitmap Outlined(const Bitmap& picture, int width)
+{
+    constexpr Pixel Rim{236, 242, 250, 255};
+    Bitmap outlined = picture;
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+        {
+            if (picture.At(x, y).A == 0)
+                continue;
+            for (int v = std::max(y - width, 0); v <= std::min(y + width, picture.Height - 1); ++v)
+                for (int u = std::max(x - width, 0); u <= std::min(x + width, picture.Width - 1); ++u)
+                    if (picture.At(u, v).A == 0 && (u - x) * (u - x) + (v - y) * (v - y) <= width * width)
+                        outlined.At(u, v) = Rim;
+        }
+    return outlined;
+}
+
 Extent ExtentOf(std::span<const Vector3> points, Quaternion turn = {})
 {
     Extent extent;
@@ -119,7 +137,7 @@ Bitmap Studio::TakeOne(const Json& subject, glm::ivec2 size)
     const Bitmap picture = _engine.Get<Graphics>().Screenshot(true);
     set.Destroy();
     _engine.RunFrame(FrameTime);
-    return picture.Reduced(_shot.Oversampling);
+    return Outlined(picture, _shot.Outline * _shot.Oversampling).Reduced(_shot.Oversampling);
 }
 
 const ObjectTemplate& Studio::TemplateOf(const Json& subject)

@@ -1,0 +1,1 @@
+vexmoor_program(bench-animation tools/bench/animation FLOORS engine)
