@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/geometry/Mesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "support/EngineTest.h"
 
@@ -46,7 +49,7 @@ TEST_F(SoldierTest, EverySkinFitsTheSkeletonAndHasAllItsTemplates)
         const GameObject& player = Make(path);
         const std::string& skin = player.Name();
         Make("Characters/Bots/" + skin);
-        Make("Characters/SkinViews/" + skin);
+        EXPECT_TRUE(resources.Load<ObjectTemplate>("Characters/SkinViews/" + skin)) << skin;
         for (const char* folder : {"Meshes/Soldier/Bodies/", "Meshes/Soldier/Helmets/"})
             for (const MeshJoint& joint : resources.Require<Mesh>(folder + skin).Joints)
             {
@@ -86,6 +89,71 @@ TEST_F(SoldierTest, BothHandsStayOnEveryFirearmAtEveryAimAndPace)
         EXPECT_LT(worst, 0.04f) << path;
         figure.Destroy();
     }
+}
+
+TEST_F(SoldierTest, WhereBotsAimIsABodyPartBelowTheHead)
+{
+    GameObject& soldier = Make("Characters/Players/Pilot");
+    soldier.RequireComponent<RigidBody>().SetUseGravity(false);
+    for (const float speed : {0.0f, 3.0f, -3.0f})
+    {
+        soldier.RequireComponent<Animator>().SetFloat("Speed (VelY)", speed);
+        for (int frame = 0; frame < 40; ++frame)
+        {
+            RunFrames(1);
+            const Vector3 way = AngleAxis(67.0f * static_cast<float>(frame), Axis::Up) * Axis::Forward;
+            const auto hit =
+                engine.Get<Physics>().Raycast({Vector3(0, 1.6f, 0) - way * 5.0f, way}, 10, ContactFilter{});
+            ASSERT_TRUE(hit) << speed;
+            EXPECT_NE(hit->Struck->Object().Name(), "HitHead") << speed;
+        }
+    }
+}
+
+/// Whether the near plane cuts an edge of the weapon within sight of a 21:9 camera that looks along +z.
+bool IsCutOpen(const GameObject& weapon, Vector3 eye, float fieldOfView)
+{
+    constexpr float NearPlane = 0.15f;
+    const float halfHeight = NearPlane * std::tan(glm::radians(fieldOfView / 2));
+    for (SkinnedMeshRenderer* renderer : weapon.GetComponentsInChildren<SkinnedMeshRenderer>())
+    {
+        const std::vector<MeshVertex>& vertices = renderer->GetMesh()->Vertices;
+        const std::span<const Matrix4> joints = renderer->JointMatrices();
+        const auto seen = [&](size_t i) {
+            return Vector3(joints[vertices[i].Joint] * Vector4(vertices[i].Position, 1)) - eye;
+        };
+        for (size_t i = 0; i < vertices.size(); ++i)
+        {
+            const Vector3 from = seen(i);
+            const Vector3 to = seen(i / 3 * 3 + (i + 1) % 3);
+            const Vector3 cut = Lerp(from, to, InverseLerp(from.z, to.z, NearPlane));
+            if (from.z < NearPlane && to.z >= NearPlane && std::abs(cut.y) < halfHeight &&
+                std::abs(cut.x) < halfHeight * 21 / 9)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(SoldierTest, TheNearPlaneNeverCutsAWeaponOpenInFirstPerson)
+{
+    const GameObject& figure = Make("Characters/Figure");
+    for (const std::string& path : resources.List("Weapons", ".json"))
+        for (const bool aiming : {false, true})
+        {
+            GameObject& weapon = Make(path, figure.Find("FirstPersonWeaponPivot"));
+            auto& animator = weapon.RequireComponent<Animator>();
+            animator.SetBool("isAiming", aiming);
+            const Vector3 eye = figure.Find("CameraParent")->Position() - Vector3(0, aiming ? 0.05f : 0, 0);
+            const auto isCut = [&] { return IsCutOpen(weapon, eye, aiming ? 35 : 60); };
+            RunSeconds(0.5f);
+            for (const auto& [trigger, seconds] : {std::pair("Shoot", 0.8f), {"Jump", 0.8f}, {"Reload", 4.5f}})
+            {
+                animator.SetTrigger(trigger);
+                EXPECT_FALSE(RunUntil(isCut, seconds)) << path << ' ' << trigger << (aiming ? " aiming" : "");
+            }
+            weapon.Destroy();
+        }
 }
 
 TEST_F(SoldierTest, TheDeadLieDownWithTheirGunAndRiseAtOnce)
