@@ -29,6 +29,8 @@ double FramesPerSecond(Engine& engine, GameObject& camera)
             start = Clock::now();
         camera.SetEulerAngles({4, 360.0f * static_cast<float>(frame) / MeasuredFrames, 0});
         engine.RunFrame(1.0f / 60);
+        if (engine.HasQuit())
+            throw std::runtime_error("Interrupted.");
     }
     return MeasuredFrames / std::chrono::duration<double>(Clock::now() - start).count();
 }
