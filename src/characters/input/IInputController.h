@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
+#include "frame/binder/Binder.h"
 #include "frame/common/IDisposable.h"
 
 #include <boost/describe/enum.hpp>
@@ -15,8 +16,15 @@ BOOST_DEFINE_ENUM_CLASS(EInputEvents, MoveAxis, AimAxis, ShotButton, ActionButto
                         MoveAreaDoubleTapFinish, Weapon1Slot, Weapon2Slot, WeaponDefaultSlot, SwitchCameraButton,
                         RemoveWeaponsButton, InventoryButton, AirdropButton, AidKitButton)
 
+BOOST_DEFINE_ENUM_CLASS(EInputLogicUnit, UpdateMoveAxis, UpdateAimAxis, PressJumpButton, PressShotButton,
+                        PressActionButton, PressAimButton, PressTabButton, PressEscapeButton, PressSwitchCameraButton,
+                        PressRemoveWeaponsButton, PressInventoryButton, PressAirdropButton, PressWeapon1Slot,
+                        PressWeapon2Slot, PressWeaponDefaultSlot, PressReloadButton, PressDisconnectButton,
+                        PressAidKitButton, PressMoveAreaDoubleTapStart, PressMoveAreaDoubleTapFinish, SetLockCursor,
+                        SetCommonLockState, ResetControlls)
+
 /// Turns the on-screen controls into named events.
-class IInputController : public virtual IDisposable
+class IInputController : public ILogic<EInputLogicUnit>, public virtual IDisposable
 {
 public:
     /// The aim sensitivity.

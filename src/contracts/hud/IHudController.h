@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "frame/binder/Binder.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -13,12 +14,13 @@ BOOST_DEFINE_ENUM_CLASS(EHudControllerElement, ActionButton, AirdropButton, Jump
                         PlayerHp, PlayerArmor, PlayerStats, Crosshire, SniperScope, CrosshireHit, Radar,
                         DamageIndicator, RoomTime)
 
+BOOST_DEFINE_ENUM_CLASS(EHudControllerLogicUnit, InitializeView, ShowAllElements, HideAllElements, ActivateHudRoot,
+                        DeactivateHudRoot, SetElementState, SetElementAnchors, SetElementAnchoredPosition)
+
 /// The one owner of the HUD's visibility.
-class IHudController
+class IHudController : public ILogic<EHudControllerLogicUnit>
 {
 public:
-    virtual ~IHudController() = default;
-
     /// Outside debug builds, hides the service elements for good.
     virtual void Initialize() = 0;
     virtual void ShowAllElements() = 0;
