@@ -4,6 +4,9 @@
 #include "engine/outside/AdCardView.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/ui/ImmediateGui.h"
+
+#include <imgui.h>
 
 namespace vexmoor
 {
@@ -44,6 +47,25 @@ void CardAds::Show(EAdFormat format, const std::string& unitId)
     {
         Later([this, format, info = AdErrorInfo{.Message = error.what()}] { Notices(format).OnDisplayFailed(info); });
     }
+}
+
+void CardAds::ShowMediationDebugger()
+{
+    auto& onGui = _engine.Get<ui::ImmediateGui>().OnGui;
+    onGui.RemoveAll(this);
+    onGui += {this, &CardAds::DrawDebugger};
+}
+
+void CardAds::DrawDebugger()
+{
+    bool isOpen = true;
+    ImGui::SetNextWindowPos({ui::ImmediateGui::Width / 2, ui::ImmediateGui::Width / 4}, ImGuiCond_Appearing);
+    ImGui::Begin("Ads debugger", &isOpen, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::Text("Interstitial: %s", IsReady(EAdFormat::Interstitial, {}) ? "ready" : "not ready");
+    ImGui::Text("Rewarded: %s", IsReady(EAdFormat::Rewarded, {}) ? "ready" : "not ready");
+    ImGui::End();
+    if (!isOpen)
+        _engine.Get<ui::ImmediateGui>().OnGui.RemoveAll(this);
 }
 
 void CardAds::OpenCard(EAdFormat format)

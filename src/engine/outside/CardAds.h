@@ -25,8 +25,10 @@ public:
     bool IsReady(EAdFormat format, const std::string& unitId) const override;
     void Load(EAdFormat format, const std::string& unitId) override;
     void Show(EAdFormat format, const std::string& unitId) override;
+    void ShowMediationDebugger() override;
 
 private:
+    void DrawDebugger();
     void OpenCard(EAdFormat format);
     void OnCardClosed(EAdFormat format, bool wasWatched);
     template <class Notice> void Later(Notice notice);

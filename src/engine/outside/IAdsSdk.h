@@ -61,6 +61,8 @@ public:
     virtual bool IsReady(EAdFormat format, const std::string& unitId) const = 0;
     virtual void Load(EAdFormat format, const std::string& unitId) = 0;
     virtual void Show(EAdFormat format, const std::string& unitId) = 0;
+    /// Opens the service's own screen for testers, if it has one.
+    virtual void ShowMediationDebugger() {}
 
 private:
     AdNotices _interstitial;

@@ -1,5 +1,6 @@
 #include "frame/navigation/SceneNavigation.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -44,7 +45,7 @@ void SceneNavigation::LoadScene(ESceneType sceneType)
         if (!_currentLoadedScene)
         {
             _currentLoadedScene = &scene;
-            scene.CreateInfrastucture().Initialization();
+            Install(scene);
         }
         return;
     }
@@ -100,6 +101,22 @@ void SceneNavigation::DisposeCurrentInstaller()
         _currentLoadedScene->Infrastructure()->Dispose();
 }
 
+void SceneNavigation::Install(Scene& scene)
+{
+    Guarded([&] {
+        try
+        {
+            scene.CreateInfrastucture().Initialization();
+        }
+        catch (const DataError& error)
+        {
+            // A scene whose tables are damaged is as unusable as one whose own file is.
+            Log::Write(ELogLevel::Error, error.what());
+            _engineScenes.OnLoadFailed(error.what());
+        }
+    });
+}
+
 void SceneNavigation::OnSceneLoaded(const std::string& name)
 {
     if (!_currentLoadingScene || name != EnumName(*_currentLoadingScene))
@@ -108,7 +125,7 @@ void SceneNavigation::OnSceneLoaded(const std::string& name)
     _engineScenes.OnLoaded.RemoveAll(this);
     _currentLoadedScene = &EntryOf(*_currentLoadingScene);
     _currentLoadingScene.reset();
-    _currentLoadedScene->CreateInfrastucture().Initialization();
+    Install(*_currentLoadedScene);
 }
 
 void SceneNavigation::OnLoadingScreenShown()
@@ -134,7 +151,7 @@ Routine SceneNavigation::LoadSceneAsyncRoutine(ESceneType sceneType)
 
     Scene& scene = EntryOf(sceneType);
     // An installer that gives up calls StopLoadScene, which ends this routine at the wait below.
-    Guarded([&] { scene.CreateInfrastucture().Initialization(); });
+    Install(scene);
     co_await NextFrame();
 
     _currentLoadedScene = &scene;

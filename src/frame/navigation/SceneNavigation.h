@@ -33,6 +33,7 @@ private:
     Scene& EntryOf(ESceneType sceneType);
     void BeginLoad(ESceneType sceneType);
     void DisposeCurrentInstaller();
+    void Install(Scene& scene);
     void OnSceneLoaded(const std::string& name);
     void OnLoadingScreenShown();
     Routine LoadSceneAsyncRoutine(ESceneType sceneType);
