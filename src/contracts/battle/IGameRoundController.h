@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "frame/binder/Binder.h"
 #include "frame/common/GameEnums.h"
 #include "frame/common/IDisposable.h"
 #include "frame/common/IUpdatable.h"
@@ -10,8 +10,11 @@
 namespace vexmoor
 {
 
+BOOST_DEFINE_ENUM_CLASS(EGameRoundLogicUnit, SetTimeLeft, SetAnimationLevel)
+
 /// The countdown of the battle round. The analytics hold it by Handle, so its class is Tracked.
-class IGameRoundController : public virtual IUpdatable,
+class IGameRoundController : public ILogic<EGameRoundLogicUnit>,
+                             public virtual IUpdatable,
                              public virtual IApplicationPauseListener,
                              public virtual IDisposable
 {

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "frame/binder/Binder.h"
 #include "frame/common/IDisposable.h"
 #include "frame/common/IUpdatable.h"
 
 namespace vexmoor
 {
 
+BOOST_DEFINE_ENUM_CLASS(EGameRoundLandingAreaLogicUnit, SetTimeLeft, SetAnimationLevel)
+
 /// The countdown that Survival players wait out in the landing area, before the airplane leaves.
-class IGameRoundLandingAreaController : public virtual IUpdatable,
+class IGameRoundLandingAreaController : public ILogic<EGameRoundLandingAreaLogicUnit>,
+                                        public virtual IUpdatable,
                                         public virtual IApplicationPauseListener,
                                         public virtual IDisposable
 {
