@@ -16,6 +16,8 @@ namespace
 
 // Slots beyond the limits, so that a peer too many gets in far enough to be told so.
 constexpr std::size_t SpareSlots = 8;
+// ENet stops reading after this many; fewer means that it found the socket empty.
+constexpr enet_uint32 DatagramsPerRead = 256;
 constexpr Duration LongestReading = std::chrono::milliseconds(50);
 constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 // What one peer may have waiting here, behind a packet that it has not delivered.
@@ -126,6 +128,7 @@ void UdpServer::Receive()
     const Duration deadline = SteadyNow() + LongestReading;
     do
     {
+        _host->totalReceivedPackets = 0;
         ENetEvent event;
         for (int more = enet_host_service(_host.get(), &event, 0); more > 0;
              more = enet_host_check_events(_host.get(), &event))
@@ -134,7 +137,7 @@ void UdpServer::Receive()
             if (event.type != ENET_EVENT_TYPE_RECEIVE)
                 HandleCollected(); // Before the next read can give this peer's slot to another.
         }
-    } while (SteadyNow() < deadline && _sleeper.Sleep(_host->socket, Duration::zero()));
+    } while (_host->totalReceivedPackets >= DatagramsPerRead && SteadyNow() < deadline);
     HandleCollected();
 }
 

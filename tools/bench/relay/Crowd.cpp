@@ -89,7 +89,8 @@ Crowd::Tally Crowd::Play(Duration start, Duration end)
     _tally.Latencies.reserve(static_cast<std::size_t>((end - start) / SendInterval + 1) * order.size() * RoomSize);
 
     std::int64_t turn = 0;
-    for (Duration now = SteadyNow(); now < end + DrainTime; now = SteadyNow())
+    const auto drainTime = [this] { return _tally.EventsReceived < _tally.EventsDue ? Patience : DrainTime; };
+    for (Duration now = SteadyNow(); now < end + drainTime(); now = SteadyNow())
     {
         for (Duration due; (due = start + SendInterval * turn / std::ssize(order)) <= now; ++turn)
         {

@@ -25,6 +25,7 @@ constexpr Duration IdleTime = 2s;
 struct Figures
 {
     double DeliveriesPerCpuSecond;
+    double P50Milliseconds;
     double P99Milliseconds;
     std::uint64_t EventsLost;
     double StatesLostPercent;
@@ -110,8 +111,10 @@ Figures Measure(const ChildProcess& server, const Address& address, bool isRelay
     }
     std::ranges::sort(all.Latencies);
     const std::size_t deliveries = all.Latencies.size();
-    return {static_cast<double>(deliveries) / cpu, static_cast<double>(all.Latencies.at(deliveries * 99 / 100) / 1.0ms),
-            all.EventsDue - all.EventsReceived,
+    const auto percentile = [&](std::size_t percent) {
+        return std::chrono::duration<double, std::milli>(all.Latencies.at(deliveries * percent / 100)).count();
+    };
+    return {static_cast<double>(deliveries) / cpu, percentile(50), percentile(99), all.EventsDue - all.EventsReceived,
             100 - 100 * static_cast<double>(deliveries - all.EventsReceived) / static_cast<double>(all.StatesDue)};
 }
 
@@ -130,6 +133,7 @@ void MeasureRelay()
     });
     const Figures figures = Measure(relay, address, true);
     fmt::print("relay_deliveries_per_cpu_s {:.0f}\n", figures.DeliveriesPerCpuSecond);
+    fmt::print("relay_p50_ms {:.2f}\n", figures.P50Milliseconds);
     fmt::print("relay_p99_ms {:.2f}\n", figures.P99Milliseconds);
     fmt::print("relay_rss_mib {:.1f}\n", PeakMebibytes(relay));
     fmt::print("relay_reliable_lost {}\n", figures.EventsLost);
