@@ -8,24 +8,24 @@ namespace vexmoor
 DeploymentSettings DeploymentSettings::Read(Resources& resources)
 {
     const auto& file = resources.Require<TextAsset>("Jsons/Deployment");
-    const JsonContext context{.Source = file.FileName, .Strict = true};
-    Json json;
+    DeploymentSettings settings;
+    std::string place = "the text";
     try
     {
-        json = Json::Parse(file.Text, file.FileName);
+        const Json json = Json::Parse(file.Text);
+        const JsonContext context;
+        const JsonReader object(json, context);
+        // Every member is required: a missing signing constant would quietly reset all saved progress.
+        ForEachMember<DeploymentSettings>([&](const char* name, auto member) {
+            place = name;
+            FieldReader(object).Require(name, settings.*member);
+        });
     }
     catch (const DataError&)
     {
-        // The parser's own message quotes the text at the fault, which may be a secret.
-        throw DataError(file.FileName + ": this is not valid JSON.");
+        // The reader's own message quotes what it found, which may be a secret.
+        throw DataError(fmt::format("{}: {} is missing or malformed.", file.FileName, place));
     }
-
-    // Every member is required: a missing signing constant would quietly reset all saved progress.
-    DeploymentSettings settings;
-    const JsonReader object(json, context);
-    FieldReader fields(object);
-    ForEachMember<DeploymentSettings>([&](const char* name, auto member) { fields.Require(name, settings.*member); });
-    fields.Finish();
     return settings;
 }
 
