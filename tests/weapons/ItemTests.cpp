@@ -1,0 +1,168 @@
+#include "contracts/weapons/InventoryItemData.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+#include "weapons/inventory/InventoryGroup.h"
+#include "weapons/inventory/InventoryGroupAdvanced.h"
+#include "weapons/items/Ammo.h"
+#include "weapons/tables/ItemDataProviders.h"
+#include "weapons/tables/WeaponDataProvider.h"
+
+#include <set>
+
+namespace vexmoor
+{
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+class ItemTest : public EngineTest
+{
+protected:
+    IAmmo& MakeAmmo(std::string name, int sortOrder = 0)
+    {
+        return arena.Make<Ammo>(arena.Make<AmmoData>(AmmoData{.Quantity = 1, .SortOrder = sortOrder, .Name = std::move(name)}));
+    }
+
+    Arena arena;
+    EngineResourceProvider provider{resources};
+    WeaponDataProvider weapons{provider, engine.GetRandom()};
+};
+
+TEST_F(ItemTest, TextsReadBackOrAreRefused)
+{
+    const std::pair<const char*, const char*> readable[] = {{"9mm&1&30", "9mm&1&30"}, {"9mm& +1 &30&extra", "9mm&1&30"}, {"x&7&-2", "x&7&-2"}};
+    for (const auto& [text, written] : readable)
+        EXPECT_EQ(InventoryItemData::Deserialize(text, resources).Serialize(), written);
+
+    for (const char* text : {"", "9mm&1", "9mm&x&30", "9mm&1&99999999999"})
+        EXPECT_FALSE(InventoryItemData::TryDeserialize(text)) << text;
+    EXPECT_THAT([&] { InventoryItemData::Deserialize("", resources); }, ThrowsMessage<std::exception>(StrEq("Erorr. Invalid json: ")));
+}
+
+TEST_F(ItemTest, ANameCannotChooseItsIconsPath)
+{
+    EXPECT_TRUE(InventoryItemData::Deserialize("0.45mm&1&1", resources).Icon());
+    for (const char* text : {"./9mm&1&1", "../Ammo/9mm&1&1", "..\\Ammo\\9mm&1&1"})
+        EXPECT_FALSE(InventoryItemData::Deserialize(text, resources).Icon()) << text;
+}
+
+TEST_F(ItemTest, SlotsStayPutAndEveryChangeIsAnnounced)
+{
+    InventoryGroupAdvanced<IAmmo> group(2);
+    std::vector<std::string> events;
+    group.OnAddItem += {this, [&](IAmmo& item, int slot) { events.push_back(fmt::format("+{}{}", item.Name(), slot)); }};
+    group.OnRemoveItem += {this, [&](IAmmo& item, int slot) { events.push_back(fmt::format("-{}{}", item.Name(), slot)); }};
+    group.OnChangeOrder += {this, [&](int from, int to) { events.push_back(fmt::format("{}>{}", from, to)); }};
+    IAmmo& a = MakeAmmo("a");
+    IAmmo& b = MakeAmmo("b");
+    IAmmo& c = MakeAmmo("c");
+
+    group.Push(&a);
+    group.Push(&b);
+    EXPECT_EQ(group.Push(&c), NoSlot);
+    EXPECT_EQ(group.Remove(&c), NoSlot);
+    EXPECT_FALSE(group.Transpose(0, 2));
+    group.Remove(&a);
+    EXPECT_TRUE(group.Transpose(&b, nullptr));
+    group.Push(&c);
+    group.RemoveAll();
+    EXPECT_THAT(events, ElementsAre("+a0", "+b1", "-a0", "1>0", "+c1", "-b0", "-c1"));
+}
+
+TEST_F(ItemTest, SortingClosesGapsAndReordersEqualStacksItsOwnWay)
+{
+    InventoryGroupAdvanced<IAmmo> group(5);
+    group.SetInventoryItemByIndex(0, &MakeAmmo("a", 1));
+    group.SetInventoryItemByIndex(2, &MakeAmmo("b", 1));
+    group.SetInventoryItemByIndex(3, &MakeAmmo("c", 5));
+    group.SetInventoryItemByIndex(4, &MakeAmmo("d", 0));
+    const auto sort = [&] {
+        group.Sort([](const IAmmo& a, const IAmmo& b) { return a.AmmoData().SortOrder - b.AmmoData().SortOrder; });
+    };
+    sort();
+    std::string order;
+    for (int slot = 0; slot < 5; ++slot)
+        order += group.GetItem(slot) ? group.GetItem(slot)->Name() : "-";
+    EXPECT_EQ(order, "cbad-");
+
+    // The inventory window sorts after each removal, which must not hide a stack from RemoveAll.
+    int removed = 0;
+    group.OnRemoveItem += {this, sort};
+    group.OnRemoveItem += {this, [&] { ++removed; }};
+    group.RemoveAll();
+    EXPECT_EQ(removed, 4);
+}
+
+TEST_F(ItemTest, AListGroupHasNoGapsAndCanBeOverfilled)
+{
+    InventoryGroup<IAmmo> group(2);
+    for (const char* name : {"a", "b", "c"})
+        group.PushItem(&MakeAmmo(name));
+    EXPECT_EQ(group.FreeCount(), -1);
+    group.PopItem(group.GetFirstItem("a"));
+    EXPECT_EQ(group.GetInventoryItemByIndex(0)->Name(), "b");
+    EXPECT_THROW(group.GetInventoryItemByIndex(2), std::out_of_range);
+}
+
+TEST_F(ItemTest, TheWeaponTableKeepsItsOrderAndDrawsOnlyEnabledFirearms)
+{
+    const auto failsWith = [](const char* text) { return ThrowsMessage<std::exception>(StrEq(text)); };
+    EXPECT_THAT([&] { weapons.GetWeaponData("Z"); }, failsWith("Error. Data not loaded."));
+    resources.Override("Table.json", R"({
+        "Z": {"WeaponName": "Z", "Id": 1, "WeaponType": "Rifle"},
+        "Y": {"WeaponName": "Y", "Id": 1, "WeaponType": "Rifle", "Enable": true},
+        "F": {"WeaponName": "F", "Id": 2, "WeaponType": "Default", "Enable": true},
+        "A": {"WeaponName": "A", "Id": 3, "WeaponType": "Pistol", "Enable": true}})");
+    weapons.LoadData("Table");
+
+    EXPECT_EQ(weapons.GetWeaponDataById(1).WeaponName, "Z");
+    EXPECT_EQ(weapons.GetAllWeaponDatas().front()->WeaponName, "Y");
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 50; ++draw)
+        drawn.insert(weapons.GetRandomWeaponKey());
+    EXPECT_THAT(drawn, ElementsAre("A", "Y"));
+    EXPECT_THAT([&] { weapons.GetWeaponData("z"); }, failsWith("Error. Not found data for weaponKey: z"));
+    EXPECT_THAT([&] { weapons.GetWeaponDataById(9); }, failsWith("Error. Not found data for weapon id: 9"));
+}
+
+TEST_F(ItemTest, TheShippedTablesFitTogether)
+{
+    AmmoDataProvider ammo(provider, engine.GetRandom());
+    ArmorDataProvider armor(provider);
+    AidKitsDataProvider aidKits(provider);
+    GrenadeDataProvider grenades(provider, engine.GetRandom());
+    weapons.LoadData("Jsons/Weapons");
+    ammo.LoadData("Jsons/Ammo");
+    armor.LoadData("Jsons/Armor");
+    aidKits.LoadData("Jsons/AidKits");
+    grenades.LoadData("Jsons/Grenade");
+
+    // What arrives from another client must get the same picture, and be found again by its name.
+    const auto expectIcon = [&](const std::string& name, const Texture* icon, EInventoryItemType type) {
+        EXPECT_TRUE(icon) << name;
+        EXPECT_EQ(InventoryItemData::Deserialize(InventoryItemData(name, icon, type, 1).Serialize(), resources).Icon(), icon);
+    };
+    for (const AmmoData* data : ammo.GetAllAmmoData())
+        expectIcon(data->Name, ammo.GetAmmoData(data->Name).Icon, EInventoryItemType::Ammo);
+    for (const ArmorData* data : armor.GetAllArmorsData())
+        expectIcon(data->Name, armor.GetArmorData(data->Name).Icon, EInventoryItemType::Armor);
+    for (const AidKitData* data : aidKits.GetAllAidKitsData())
+        expectIcon(data->Name, aidKits.GetAidKitData(data->Name).Icon, EInventoryItemType::AidKit);
+
+    std::set<EWeaponType> types;
+    for (const WeaponData* data : weapons.GetAllWeaponDatas())
+    {
+        expectIcon(data->WeaponName, weapons.GetWeaponData(data->WeaponName).WeaponIcon, EInventoryItemType::Weapon);
+        EXPECT_EQ(&weapons.GetWeaponDataById(data->Id), data) << data->WeaponName;
+        types.insert(data->WeaponType);
+    }
+    EXPECT_EQ(types.size(), 7U) << "the fists and six kinds of firearm";
+}
+
+} // namespace
+
+} // namespace vexmoor

@@ -1,0 +1,142 @@
+#include "characters/avatar/AvatarTransformPoints.h"
+#include "weapons/ArmoryTest.h"
+#include "weapons/selector/WeaponDefaultSelector.h"
+#include "weapons/selector/WeaponSelector.h"
+#include "weapons/selector/WeaponStorage.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+using Unit = EWeaponSelectorLogicUnit;
+using testing::ElementsAre;
+
+/// Like the HUD's panels, it marks a remaining weapon as the current one after a removal.
+struct Panel final : IView<Unit>
+{
+    void BinderInitialize() override
+    {
+        _binder.AddListenerObject(Unit::InitializeView, [] {});
+        _binder.AddListenerObject(Unit::SelectWeapon, [] {});
+        _binder.AddListenerObject(Unit::AddWeapon, [this](IWeapon& weapon) { Names.push_back(weapon.Name()); });
+        _binder.AddListenerObject(Unit::RemoveWeapon, [this](IWeapon& weapon) {
+            EXPECT_EQ(std::erase(Names, weapon.Name()), 1U);
+            ShowsFists = false;
+        });
+        _binder.AddListenerObject(Unit::SetDefaultWeaponSelectState, [this](bool state) { ShowsFists = state; });
+        _binder.AddListenerObject(Unit::SetCurrentWeaponBulletCount, [this](const std::string& text) { Text = text; });
+        _binder.AddListenerObject(Unit::SetWeaponBulletStrings, [](const WeaponBulletStrings&) {});
+        _binder.AddListenerObject(Unit::SetWeaponsMagazineFullnessValues, [this](const WeaponMagazineFills& fills) { Fills = fills; });
+    }
+    void Tap(IWeapon& weapon) { _binder.InvokeEvent(Unit::SelectWeaponFromView, weapon); }
+    void TapFists() { _binder.InvokeEvent(Unit::DefaultWeaponButtonPress); }
+
+    std::vector<std::string> Names;
+    bool ShowsFists = false;
+    std::string Text;
+    WeaponMagazineFills Fills;
+};
+
+class SelectionTest : public ArmoryTest
+{
+protected:
+    SelectionTest()
+    {
+        fists.Initialize(player);
+        BinderExtension::Bind(selector, panel);
+        selector.Initialize(player, EWeaponTypeView::Alternative);
+        fists.Select();
+    }
+
+    std::string Current() const { return player.WeaponsContainer().CurrentWeapon()->Name(); }
+
+    WeaponDefaultSelector fists{switcher};
+    WeaponSelector selector{fists};
+    Panel panel;
+    IInventoryWeaponGroup& group = player.Inventory().Weapons();
+};
+
+TEST_F(SelectionTest, WeaponsFindTheirRangeAndMoveOnlyWithinIt)
+{
+    const std::pair<const char*, int> pushes[] = {{"AK47", 0}, {"M4A1", 1}, {"Glock17", 4}, {"SVD", 2}, {"MP5", 3}, {"M249", NoSlot}};
+    for (const auto& [key, slot] : pushes)
+        EXPECT_EQ(group.GetIndexByItem(&Give(player, key)), slot) << key;
+    EXPECT_FALSE(group.CheckAvailablePush(EWeaponType::Rifle, "SCARb"));
+    EXPECT_FALSE(group.CheckAvailablePush(EWeaponType::Pistol, "Glock17"));
+    EXPECT_TRUE(group.CheckAvailablePush(EWeaponType::Pistol, "Magnum44"));
+    EXPECT_FALSE(group.Transpose(2, 5)) << "a long weapon into a pistol's slot";
+    EXPECT_FALSE(group.Transpose(4, 0)) << "the rifle has nowhere to go";
+
+    group.Remove(group.GetItem(3));
+    std::pair<int, int> announced;
+    group.OnChangeOrder += {this, [&](int first, int second) { announced = {first, second}; }};
+    EXPECT_TRUE(group.Transpose(4, 0));
+    EXPECT_EQ(announced, std::pair(3, 0));
+    EXPECT_EQ(group.GetItem(3)->Name(), "AK47");
+    EXPECT_FALSE(group.GetItem(4));
+    EXPECT_THAT(panel.Names, ElementsAre("Glock17", "M4A1"));
+    EXPECT_EQ(Current(), "Glock17") << "the weapon in hand was put away";
+}
+
+TEST_F(SelectionTest, TheHandsFollowTheEquipSlotsAndTheButtons)
+{
+    GiveAmmo(player, "7.62mm", 45);
+    IWeapon& first = Give(player, "AK47");
+    IWeapon& second = Give(player, "MP5");
+    EXPECT_EQ(Current(), "AK47");
+    Fire(first);
+    EXPECT_EQ(panel.Text, "29/44");
+    EXPECT_THAT(panel.Fills, ElementsAre(std::pair(&first, 29.0f / 30), std::pair(&second, 0.0f)));
+    panel.Tap(first);
+    EXPECT_EQ(panel.Text, "30/44");
+
+    panel.Tap(second);
+    selector.SelectWeapon(2);
+    EXPECT_EQ(Current(), "MP5");
+    group.Remove(&second);
+    EXPECT_EQ(Current(), "AK47");
+    group.Remove(&first);
+    EXPECT_EQ(Current(), FistsWeaponKey);
+    EXPECT_EQ(panel.Text, "0/0");
+    EXPECT_TRUE(panel.ShowsFists);
+}
+
+TEST_F(SelectionTest, ThrowingOutOneOfTwoWeaponsLeavesTheFistsMarked)
+{
+    IWeapon& first = Give(player, "AK47");
+    Give(player, "MP5");
+    panel.TapFists();
+    group.Remove(&first);
+    EXPECT_EQ(Current(), FistsWeaponKey);
+    EXPECT_TRUE(panel.ShowsFists);
+}
+
+TEST_F(SelectionTest, TheFistsShowTheirHandsOnlyWhenHeldInFirstPerson)
+{
+    const auto showsHands = [&] { return engine.FindObject("Fistattack/Hands") != nullptr; };
+    EXPECT_FALSE(showsHands());
+    switcher.SetCameraController(ECameraControllerType::FirstPerson);
+    EXPECT_TRUE(showsHands());
+    EXPECT_EQ(engine.FindObject("Fistattack")->Parent()->Name(), "FirstPersonWeaponPivot");
+    Give(player, "AK47");
+    EXPECT_FALSE(showsHands());
+}
+
+TEST_F(SelectionTest, AStorageShowsOnlyTheWeaponItSelects)
+{
+    WeaponStorage storage(player.WeaponsContainer());
+    IWeapon& rifle = Items().CreateWeapon(player, "AK47");
+    IWeapon& sniper = Items().CreateWeapon(player, "SVD");
+    storage.AddWeapon(rifle);
+    storage.AddWeapon(sniper);
+    storage.SelectWeapon(0);
+    EXPECT_EQ(Current(), "AK47");
+    EXPECT_TRUE(rifle.Visible());
+    EXPECT_FALSE(sniper.Visible());
+}
+
+} // namespace
+
+} // namespace vexmoor
