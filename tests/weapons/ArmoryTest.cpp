@@ -71,7 +71,7 @@ IPlayer& ArmoryTest::Install()
     container.Resolve<IAmmoDataProvider>().LoadData("Jsons/Ammo");
     container.Resolve<IArmorDataProvider>().LoadData("Jsons/Armor");
     container.Resolve<IAidKitsDataProvider>().LoadData("Jsons/AidKits");
-    container.Resolve<IAudioController>().Initialize2DAudio("Sounds/Game", 5, "Sounds/Common");
+    container.Resolve<IAudioController>().Initialize2DAudio("Sounds/Game", 10, "Sounds/Common");
     container.Resolve<IAudioController>().Initialize3DAudio("Sounds/Game", 5, "Sounds/Common");
     container.Resolve<IObjectParentStorage>().CreateParentObject(BulletsParentName);
     engine.Pools().Declare(std::vector<std::string>{"Weapons", "Bullets", "Effects/BloodFX", "Effects/GroundFX"});

@@ -15,7 +15,7 @@ namespace
 using FirearmTest = ArmoryTest;
 using enum EHudControllerElement;
 
-// With only five 2D sources, a reload sound that is not handed back shows in the log.
+// With only ten 2D sources, a reload sound that is not handed back shows in the log.
 TEST_F(FirearmTest, EveryFirearmIsFiredDryReloadedAndThrownOut)
 {
     AddWall(15);
