@@ -42,7 +42,7 @@ protected:
 
 TEST_F(SoldierTest, EverySkinFitsTheSkeletonAndHasAllItsTemplates)
 {
-    const std::vector<std::string> players = resources.List("Characters/Players", ".json");
+    const std::vector<std::string> players = Resources(Resources::ShippedRoots()).List("Characters/Players", ".json");
     ASSERT_GE(players.size(), 8U);
     for (const std::string& path : players)
     {

@@ -75,7 +75,8 @@ IPlayer& ArmoryTest::Install()
     container.Resolve<IAudioController>().Initialize3DAudio("Sounds/Game", 5, "Sounds/Common");
     container.Resolve<IObjectParentStorage>().CreateParentObject(BulletsParentName);
     engine.Pools().Declare(std::vector<std::string>{"Weapons", "Bullets", "Effects/BloodFX", "Effects/GroundFX"});
-    engine.On(EFramePhase::Pointers) += {this, [this] { container.Resolve<IEngineEventMediator>().CustomUpdate(engine.DeltaTime()); }};
+    engine.On(EFramePhase::Pointers) +=
+        {this, [this] { container.Resolve<IEngineEventMediator>().CustomUpdate(engine.DeltaTime()); }};
     return AddPlayer({});
 }
 
@@ -86,7 +87,9 @@ IPlayer& ArmoryTest::AddPlayer(Vector3 position, bool isLocal)
     network.SetNetworkId(storage.CharactersCount() + 1);
     network.SetNetworkRpcController(channel);
     auto& avatars = arena.Make<AvatarsContainer>();
-    auto& added = arena.Make<Player>(isLocal, arena.Make<CharacterModel>("Dummy", 100, 100), network, avatars, arena.Make<WeaponsContainer>(), container.Resolve<IInventoryFactory>().CreateEmptyInventory());
+    auto& added = arena.Make<Player>(isLocal, arena.Make<CharacterModel>("Dummy", 100, 100), network, avatars,
+                                     arena.Make<WeaponsContainer>(),
+                                     container.Resolve<IInventoryFactory>().CreateEmptyInventory());
 
     GameObject& object = engine.Instantiate(resources.Require<ObjectTemplate>("Armory/Dummy"), position, {});
     added.SetAvatarTransformPoints(object.RequireComponent<AvatarTransformPoints>());
@@ -112,7 +115,8 @@ IWeapon& ArmoryTest::Give(IPlayer& owner, std::string_view weaponKey)
 
 IAmmo& ArmoryTest::GiveAmmo(IPlayer& owner, std::string calibre, int rounds)
 {
-    IAmmo& ammo = Items().CreateAmmo(owner, InventoryItemData(std::move(calibre), nullptr, EInventoryItemType::Ammo, rounds));
+    IAmmo& ammo =
+        Items().CreateAmmo(owner, InventoryItemData(std::move(calibre), nullptr, EInventoryItemType::Ammo, rounds));
     owner.Inventory().Ammos().Push(&ammo);
     return ammo;
 }

@@ -11,7 +11,10 @@ class HitTest : public ArmoryTest
 {
 protected:
     /// The mirror, who stands far to the side, fires along +z.
-    void Replay(IWeapon& weapon, Vector3 from, double delay) { weapon.NetworkShot(from, Axis::Forward, clock.RawNetworkTime() - delay); }
+    void Replay(IWeapon& weapon, Vector3 from, double delay)
+    {
+        weapon.NetworkShot(from, Axis::Forward, clock.RawNetworkTime() - delay);
+    }
 
     IPlayer& mirror = AddPlayer({10, 0, 0}, false);
 };
@@ -21,7 +24,8 @@ TEST_F(HitTest, AReplayedBulletCatchesUpButSkipsNothing)
     IWeapon& rifle = Arm(mirror, "AK47");
     const int damage = rifle.WeaponData().Damage;
     Replay(rifle, {10, 1, -0.5f}, 0.1);
-    EXPECT_THAT(engine.FindComponent<IBullet>()->Position(), Near(Vector3(10, 1, 11.5f), 0.01f)) << "through its shooter, at 120 m/s";
+    EXPECT_THAT(engine.FindComponent<IBullet>()->Position(), Near(Vector3(10, 1, 11.5f), 0.01f))
+        << "through its shooter, at 120 m/s";
 
     for (const float distance : {0.05f, 3.0f, 50.0f})
     {

@@ -24,7 +24,8 @@ class ItemTest : public EngineTest
 protected:
     IAmmo& MakeAmmo(std::string name, int sortOrder = 0)
     {
-        return arena.Make<Ammo>(arena.Make<AmmoData>(AmmoData{.Quantity = 1, .SortOrder = sortOrder, .Name = std::move(name)}));
+        return arena.Make<Ammo>(
+            arena.Make<AmmoData>(AmmoData{.Quantity = 1, .SortOrder = sortOrder, .Name = std::move(name)}));
     }
 
     Arena arena;
@@ -34,13 +35,15 @@ protected:
 
 TEST_F(ItemTest, TextsReadBackOrAreRefused)
 {
-    const std::pair<const char*, const char*> readable[] = {{"9mm&1&30", "9mm&1&30"}, {"9mm& +1 &30&extra", "9mm&1&30"}, {"x&7&-2", "x&7&-2"}};
+    const std::pair<const char*, const char*> readable[] = {
+        {"9mm&1&30", "9mm&1&30"}, {"9mm& +1 &30&extra", "9mm&1&30"}, {"x&7&-2", "x&7&-2"}};
     for (const auto& [text, written] : readable)
         EXPECT_EQ(InventoryItemData::Deserialize(text, resources).Serialize(), written);
 
     for (const char* text : {"", "9mm&1", "9mm&x&30", "9mm&1&99999999999"})
         EXPECT_FALSE(InventoryItemData::TryDeserialize(text)) << text;
-    EXPECT_THAT([&] { InventoryItemData::Deserialize("", resources); }, ThrowsMessage<std::exception>(StrEq("Erorr. Invalid json: ")));
+    EXPECT_THAT([&] { InventoryItemData::Deserialize("", resources); },
+                ThrowsMessage<std::exception>(StrEq("Erorr. Invalid json: ")));
 }
 
 TEST_F(ItemTest, ANameCannotChooseItsIconsPath)
@@ -54,8 +57,10 @@ TEST_F(ItemTest, SlotsStayPutAndEveryChangeIsAnnounced)
 {
     InventoryGroupAdvanced<IAmmo> group(2);
     std::vector<std::string> events;
-    group.OnAddItem += {this, [&](IAmmo& item, int slot) { events.push_back(fmt::format("+{}{}", item.Name(), slot)); }};
-    group.OnRemoveItem += {this, [&](IAmmo& item, int slot) { events.push_back(fmt::format("-{}{}", item.Name(), slot)); }};
+    group.OnAddItem +=
+        {this, [&](IAmmo& item, int slot) { events.push_back(fmt::format("+{}{}", item.Name(), slot)); }};
+    group.OnRemoveItem +=
+        {this, [&](IAmmo& item, int slot) { events.push_back(fmt::format("-{}{}", item.Name(), slot)); }};
     group.OnChangeOrder += {this, [&](int from, int to) { events.push_back(fmt::format("{}>{}", from, to)); }};
     IAmmo& a = MakeAmmo("a");
     IAmmo& b = MakeAmmo("b");
@@ -144,7 +149,8 @@ TEST_F(ItemTest, TheShippedTablesFitTogether)
     // What arrives from another client must get the same picture, and be found again by its name.
     const auto expectIcon = [&](const std::string& name, const Texture* icon, EInventoryItemType type) {
         EXPECT_TRUE(icon) << name;
-        EXPECT_EQ(InventoryItemData::Deserialize(InventoryItemData(name, icon, type, 1).Serialize(), resources).Icon(), icon);
+        EXPECT_EQ(InventoryItemData::Deserialize(InventoryItemData(name, icon, type, 1).Serialize(), resources).Icon(),
+                  icon);
     };
     for (const AmmoData* data : ammo.GetAllAmmoData())
         expectIcon(data->Name, ammo.GetAmmoData(data->Name).Icon, EInventoryItemType::Ammo);

@@ -26,11 +26,15 @@ protected:
         container.Resolve<IEngineEventMediator>().Register(aid);
     }
 
-    void Hurt(int damage, EDamageType type, int attacker) { model.TakeDamage(damage, EHitType::Normal, type, EWeaponType::None, 0, attacker); }
+    void Hurt(int damage, EDamageType type, int attacker)
+    {
+        model.TakeDamage(damage, EHitType::Normal, type, EWeaponType::None, 0, attacker);
+    }
 
     IArmor& GiveArmor(int points)
     {
-        IArmor& item = Items().CreateArmor(player, InventoryItemData("LIGHT_ARMOR", nullptr, EInventoryItemType::Armor, points));
+        IArmor& item =
+            Items().CreateArmor(player, InventoryItemData("LIGHT_ARMOR", nullptr, EInventoryItemType::Armor, points));
         player.Inventory().Armor().Push(&item);
         return item;
     }

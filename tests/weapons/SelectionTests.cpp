@@ -28,7 +28,8 @@ struct Panel final : IView<Unit>
         _binder.AddListenerObject(Unit::SetDefaultWeaponSelectState, [this](bool state) { ShowsFists = state; });
         _binder.AddListenerObject(Unit::SetCurrentWeaponBulletCount, [this](const std::string& text) { Text = text; });
         _binder.AddListenerObject(Unit::SetWeaponBulletStrings, [](const WeaponBulletStrings&) {});
-        _binder.AddListenerObject(Unit::SetWeaponsMagazineFullnessValues, [this](const WeaponMagazineFills& fills) { Fills = fills; });
+        _binder.AddListenerObject(Unit::SetWeaponsMagazineFullnessValues,
+                                  [this](const WeaponMagazineFills& fills) { Fills = fills; });
     }
     void Tap(IWeapon& weapon) { _binder.InvokeEvent(Unit::SelectWeaponFromView, weapon); }
     void TapFists() { _binder.InvokeEvent(Unit::DefaultWeaponButtonPress); }
@@ -60,7 +61,8 @@ protected:
 
 TEST_F(SelectionTest, WeaponsFindTheirRangeAndMoveOnlyWithinIt)
 {
-    const std::pair<const char*, int> pushes[] = {{"AK47", 0}, {"M4A1", 1}, {"Glock17", 4}, {"SVD", 2}, {"MP5", 3}, {"M249", NoSlot}};
+    const std::pair<const char*, int> pushes[] = {{"AK47", 0}, {"M4A1", 1}, {"Glock17", 4},
+                                                  {"SVD", 2},  {"MP5", 3},  {"M249", NoSlot}};
     for (const auto& [key, slot] : pushes)
         EXPECT_EQ(group.GetIndexByItem(&Give(player, key)), slot) << key;
     EXPECT_FALSE(group.CheckAvailablePush(EWeaponType::Rifle, "SCARb"));
