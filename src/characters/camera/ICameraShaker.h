@@ -1,13 +1,15 @@
 #pragma once
 
+#include "frame/binder/Binder.h"
+
 namespace vexmoor
 {
 
-class ICameraShaker
+BOOST_DEFINE_ENUM_CLASS(ECameraShakerLogicUnit, Shake)
+
+class ICameraShaker : public ILogic<ECameraShakerLogicUnit>
 {
 public:
-    virtual ~ICameraShaker() = default;
-
     virtual void Shake(float duration) = 0;
 };
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "frame/common/IUpdatable.h"
+#include "frame/binder/Binder.h"
 
 namespace vexmoor
 {
 
 class GameObject;
 
+BOOST_DEFINE_ENUM_CLASS(EFollowingCamera, SetPosition, SetRotation, SetFieldOfView)
+
 /// Copies an object's pose to the main camera, for as long as the object lives.
-class IFollowingCamera : public virtual IUpdatable
+class IFollowingCamera : public ILogic<EFollowingCamera>, public virtual IUpdatable
 {
 public:
     virtual void Follow(GameObject& target) = 0;

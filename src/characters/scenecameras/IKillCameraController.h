@@ -2,18 +2,19 @@
 
 #include "contracts/characters/HitInfo.h"
 #include "engine/core/Callback.h"
+#include "frame/binder/Binder.h"
 
 namespace vexmoor
 {
 
 class IPlayer;
 
+BOOST_DEFINE_ENUM_CLASS(EKillCameraLogicUnit, Show, Hide, SetKillText, SetWeaponIcon)
+
 /// Looks at the local player's killer for a moment, then fades and hands the camera back.
-class IKillCameraController
+class IKillCameraController : public ILogic<EKillCameraLogicUnit>
 {
 public:
-    virtual ~IKillCameraController() = default;
-
     virtual bool IsShowing() const = 0;
     virtual void Initialize(IPlayer& player) = 0;
     /// `weaponData` is null unless a weapon killed. Calls back once the fade covers the screen.

@@ -2,14 +2,17 @@
 
 #include "engine/core/Callback.h"
 #include "frame/common/IUpdatable.h"
+#include "frame/binder/Binder.h"
 
 namespace vexmoor
 {
 
 struct SpawnPointInfo;
 
+BOOST_DEFINE_ENUM_CLASS(EWalkingCameraLogicUnit, SetRotation, SetPosition, GetDirection, GetDirectionFromView, Rotate)
+
 /// Lets the main camera drift away from a point while there is no player to look through.
-class IWalkingCamera : public virtual IUpdatable
+class IWalkingCamera : public ILogic<EWalkingCameraLogicUnit>, public virtual IUpdatable
 {
 public:
     /// Calls back after a second, and drifts on until it is stopped.
