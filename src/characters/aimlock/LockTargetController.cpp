@@ -29,14 +29,18 @@ bool IsInSights(const GameObject& camera, Vector3 position)
 
 } // namespace
 
-LockTargetController::LockTargetController(IPlayer& owner, std::vector<IHaveLockTarget*> haveLockTargets, ICharactersStorage& charactersStorage, Random& random)
+LockTargetController::LockTargetController(IPlayer& owner, std::vector<IHaveLockTarget*> haveLockTargets,
+                                           ICharactersStorage& charactersStorage, Random& random)
     : _owner(owner), _haveLockTargets(std::move(haveLockTargets)), _random(random)
 {
     charactersStorage.OnRemoveCharacter += {this, &LockTargetController::OnRemoveCharacter};
     owner.OnDie += {this, &LockTargetController::ResetTarget};
 }
 
-void LockTargetController::BinderInitialize() { _binder.AddListenerObject(ELockTargetLogicUnit::FindedTarget, this, &LockTargetController::Lock); }
+void LockTargetController::BinderInitialize()
+{
+    _binder.AddListenerObject(ELockTargetLogicUnit::FindedTarget, this, &LockTargetController::Lock);
+}
 
 void LockTargetController::Lock(IPlayer* target)
 {
@@ -74,7 +78,11 @@ void LockTargetController::OnRemoveCharacter(ICharacter& character)
         ResetTarget();
 }
 
-void LockTargetView::BinderInitialize() { _binder.AddListenerObject(ELockTargetLogicUnit::FindTargetFromPlayers, this, &LockTargetView::FindTargetFromPlayers); }
+void LockTargetView::BinderInitialize()
+{
+    _binder.AddListenerObject(ELockTargetLogicUnit::FindTargetFromPlayers, this,
+                              &LockTargetView::FindTargetFromPlayers);
+}
 
 void LockTargetView::FindTargetFromPlayers(std::span<IPlayer* const> candidates)
 {

@@ -23,7 +23,8 @@ public:
     /// The aim input, added up, that breaks a lock.
     static constexpr float MagnitudeForResetTarget = 20;
 
-    LockTargetController(IPlayer& owner, std::vector<IHaveLockTarget*> haveLockTargets, ICharactersStorage& charactersStorage, Random& random);
+    LockTargetController(IPlayer& owner, std::vector<IHaveLockTarget*> haveLockTargets,
+                         ICharactersStorage& charactersStorage, Random& random);
 
     void SetInputAimAxis(Vector2 direction) override;
     void ResetTarget() override;

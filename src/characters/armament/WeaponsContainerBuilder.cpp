@@ -49,7 +49,8 @@ void HideFists(const IPlayer& owner)
 
 void WeaponsContainerBuilder::BuildLocalPlayerWeapons(IPlayer& owner)
 {
-    owner.WeaponsContainer().OnChangeCurrentWeapon += {this, [this, &owner](const std::string& name) { PublishCurrentWeapon(owner, name); }};
+    owner.WeaponsContainer().OnChangeCurrentWeapon +=
+        {this, [this, &owner](const std::string& name) { PublishCurrentWeapon(owner, name); }};
     const auto publishWeapons = [&owner] { PublishWeapons(owner); };
     owner.Inventory().Weapons().OnAddItem += {this, publishWeapons};
     owner.Inventory().Weapons().OnRemoveItem += {this, publishWeapons};
@@ -75,7 +76,8 @@ void WeaponsContainerBuilder::ReceiveWeapons(IPlayer& owner)
     const std::string text = Published(owner, WeaponsPropName);
     std::vector<std::string> names;
     for (const std::string_view entry : Split(text, Separators::Entries))
-        if (const auto item = InventoryItemData::TryDeserialize(entry); item && _weaponData.FindWeaponData(item->Name()))
+        if (const auto item = InventoryItemData::TryDeserialize(entry);
+            item && _weaponData.FindWeaponData(item->Name()))
             names.push_back(item->Name());
 
     IInventoryWeaponGroup& weapons = owner.Inventory().Weapons();
@@ -93,7 +95,8 @@ void WeaponsContainerBuilder::ReceiveCurrentWeapon(IPlayer& owner)
 {
     const std::string name = Published(owner, CurrentWeaponPropName);
     IWeapon* fists = owner.WeaponsContainer().DefaultWeapon();
-    owner.WeaponsContainer().SetCurrentWeapon(fists && fists->Name() == name ? fists : owner.Inventory().Weapons().GetWeaponByName(name));
+    owner.WeaponsContainer().SetCurrentWeapon(
+        fists && fists->Name() == name ? fists : owner.Inventory().Weapons().GetWeaponByName(name));
     PlaceWeapons(owner);
     owner.AvatarAnimationController().OnWeaponChange();
     HideFists(owner);
@@ -104,6 +107,9 @@ void WeaponsContainerBuilder::BuildBotWeapons(ICharacter& owner)
     owner.WeaponsContainer().OnChangeCurrentWeapon += {this, [this, &owner] { PlaceWeapons(owner); }};
 }
 
-void WeaponsContainerBuilder::PlaceWeapons(ICharacter& owner) const { _placer.UpdateWeaponsStates(owner.Inventory().Weapons().GetContainsItems()); }
+void WeaponsContainerBuilder::PlaceWeapons(ICharacter& owner) const
+{
+    _placer.UpdateWeaponsStates(owner.Inventory().Weapons().GetContainsItems());
+}
 
 } // namespace vexmoor

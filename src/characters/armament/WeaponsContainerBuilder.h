@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view WeaponsPropName = "Weapons";
     static constexpr std::string_view CurrentWeaponPropName = "CurrentWeapon";
 
-    WeaponsContainerBuilder(IWeaponFactory& weaponFactory, IWeaponDataProvider& weaponData, SharedData& sharedData, ISkinsDataProvider& skins)
+    WeaponsContainerBuilder(IWeaponFactory& weaponFactory, IWeaponDataProvider& weaponData, SharedData& sharedData,
+                            ISkinsDataProvider& skins)
         : _weaponFactory(weaponFactory), _weaponData(weaponData), _sharedData(sharedData), _skins(skins)
     {
     }

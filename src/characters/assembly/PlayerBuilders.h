@@ -18,8 +18,11 @@ class SharedData;
 class PlayerBuilderBase : public IPlayerBuilder, public Tracked
 {
 public:
-    PlayerBuilderBase(IPlayerFactory& playerFactory, IAvatarsContainerBuilder& avatarsBuilder, IWeaponFactory& weaponFactory, IWeaponsContainerBuilder& weaponsBuilder, IEngineEventMediator& eventMediator, ICharactersStorage& characters)
-        : _playerFactory(playerFactory), _avatarsBuilder(avatarsBuilder), _weaponFactory(weaponFactory), _weaponsBuilder(weaponsBuilder), _eventMediator(eventMediator), _characters(characters)
+    PlayerBuilderBase(IPlayerFactory& playerFactory, IAvatarsContainerBuilder& avatarsBuilder,
+                      IWeaponFactory& weaponFactory, IWeaponsContainerBuilder& weaponsBuilder,
+                      IEngineEventMediator& eventMediator, ICharactersStorage& characters)
+        : _playerFactory(playerFactory), _avatarsBuilder(avatarsBuilder), _weaponFactory(weaponFactory),
+          _weaponsBuilder(weaponsBuilder), _eventMediator(eventMediator), _characters(characters)
     {
     }
 
@@ -47,8 +50,13 @@ private:
 class PlayerBuilderGame final : public PlayerBuilderBase
 {
 public:
-    PlayerBuilderGame(IPlayerFactory& playerFactory, IAvatarsContainerBuilder& avatarsBuilder, IWeaponFactory& weaponFactory, IWeaponsContainerBuilder& weaponsBuilder, IEngineEventMediator& eventMediator, ICharactersStorage& characters, IPlayerNetworkContainerBuilder& networkBuilder, INetworkObjectEventProvider& networkObjects, SharedData& sharedData)
-        : PlayerBuilderBase(playerFactory, avatarsBuilder, weaponFactory, weaponsBuilder, eventMediator, characters), _networkBuilder(networkBuilder), _networkObjects(networkObjects), _sharedData(sharedData)
+    PlayerBuilderGame(IPlayerFactory& playerFactory, IAvatarsContainerBuilder& avatarsBuilder,
+                      IWeaponFactory& weaponFactory, IWeaponsContainerBuilder& weaponsBuilder,
+                      IEngineEventMediator& eventMediator, ICharactersStorage& characters,
+                      IPlayerNetworkContainerBuilder& networkBuilder, INetworkObjectEventProvider& networkObjects,
+                      SharedData& sharedData)
+        : PlayerBuilderBase(playerFactory, avatarsBuilder, weaponFactory, weaponsBuilder, eventMediator, characters),
+          _networkBuilder(networkBuilder), _networkObjects(networkObjects), _sharedData(sharedData)
     {
     }
 

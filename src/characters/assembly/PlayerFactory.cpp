@@ -13,7 +13,8 @@ namespace vexmoor
 
 IPlayer& PlayerFactory::CreatePlayer(std::string nickname, bool isLocal)
 {
-    auto& model = _arena.Make<CharacterModel>(std::move(nickname), CharacterModel::StandardMaxHp, CharacterModel::StandardMaxArmor);
+    auto& model = _arena.Make<CharacterModel>(std::move(nickname), CharacterModel::StandardMaxHp,
+                                              CharacterModel::StandardMaxArmor);
     auto& network = _arena.Make<NetworkContainer>(isLocal);
     auto& avatars = _arena.Make<AvatarsContainer>();
     auto& weapons = _arena.Make<WeaponsContainer>();

@@ -11,7 +11,10 @@ class IInventoryFactory;
 class PlayerFactory final : public IPlayerFactory
 {
 public:
-    PlayerFactory(Arena& arena, IInventoryFactory& inventoryFactory) : _arena(arena), _inventoryFactory(inventoryFactory) {}
+    PlayerFactory(Arena& arena, IInventoryFactory& inventoryFactory)
+        : _arena(arena), _inventoryFactory(inventoryFactory)
+    {
+    }
 
     IPlayer& CreatePlayer(std::string nickname, bool isLocal) override;
 

@@ -25,7 +25,10 @@ namespace
 /// Where a player's object waits for its first spawn.
 constexpr Vector3 StartPosition{0, 0, 1};
 
-std::string TemplateOf(std::string_view skinName) { return fmt::format("Characters/Players/{}", skinName); }
+std::string TemplateOf(std::string_view skinName)
+{
+    return fmt::format("Characters/Players/{}", skinName);
+}
 
 /// Looking straight ahead, which the views take as their rest rotation.
 GameObject& Mounted(GameObject& camera, const AvatarTransformPoints& points)
@@ -38,14 +41,18 @@ GameObject& Mounted(GameObject& camera, const AvatarTransformPoints& points)
 
 } // namespace
 
-template <class Logic, class ViewClass, class... Args> Logic& PlayerViewsFactory::MakeBound(ViewClass& view, Args&&... args)
+template <class Logic, class ViewClass, class... Args>
+Logic& PlayerViewsFactory::MakeBound(ViewClass& view, Args&&... args)
 {
     auto& logic = _arena.Make<Logic>(std::forward<Args>(args)...);
     BinderExtension::Bind(logic, view);
     return logic;
 }
 
-GameObject& PlayerViewsFactory::CreateLocalViewNetwork(std::string_view skinName) { return _networkObjects.Instantiate(TemplateOf(skinName), StartPosition, {}, 0); }
+GameObject& PlayerViewsFactory::CreateLocalViewNetwork(std::string_view skinName)
+{
+    return _networkObjects.Instantiate(TemplateOf(skinName), StartPosition, {}, 0);
+}
 
 GameObject& PlayerViewsFactory::CreateLocalViewObject(std::string_view skinName)
 {
@@ -62,12 +69,14 @@ IAvatarController& PlayerViewsFactory::CreateRemoteAvatarController(ICharacterMo
     return MakeBound<AvatarController>(playerView.AddComponent<AvatarControllerRemoteView>(), model, _audio, false);
 }
 
-IAvatarCameraController& PlayerViewsFactory::CreateAvatarFirstPersonCameraController(AvatarTransformPoints& points, GameObject& camera)
+IAvatarCameraController& PlayerViewsFactory::CreateAvatarFirstPersonCameraController(AvatarTransformPoints& points,
+                                                                                     GameObject& camera)
 {
     return MakeBound<AvatarCameraController>(Mounted(camera, points).AddComponent<FirstPersonCameraView>());
 }
 
-IAvatarCameraController& PlayerViewsFactory::CreateAvatarThirdPersonCameraController(AvatarTransformPoints& points, GameObject& camera)
+IAvatarCameraController& PlayerViewsFactory::CreateAvatarThirdPersonCameraController(AvatarTransformPoints& points,
+                                                                                     GameObject& camera)
 {
     return MakeBound<AvatarCameraController>(Mounted(camera, points).AddComponent<ThirdPersonCameraView>());
 }
@@ -90,7 +99,8 @@ ILockTargetController& PlayerViewsFactory::CreateLockTargetController(IPlayer& p
     std::vector<IHaveLockTarget*> receivers{&player.AvatarsContainer().AvatarController()};
     if (IAvatarCameraController* camera = player.AvatarsContainer().AvatarCameraController())
         receivers.push_back(camera);
-    return MakeBound<LockTargetController>(playerView.AddComponent<LockTargetView>(), player, std::move(receivers), _characters, _engine.GetRandom());
+    return MakeBound<LockTargetController>(playerView.AddComponent<LockTargetView>(), player, std::move(receivers),
+                                           _characters, _engine.GetRandom());
 }
 
 IAvatarSkinController& PlayerViewsFactory::CreateAvatarSkinController(IPlayer& /*player*/, GameObject& playerView)

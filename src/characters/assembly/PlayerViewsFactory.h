@@ -14,7 +14,8 @@ class INetworkObjectCreator;
 class PlayerViewsFactory final : public IPlayerViewsFactory
 {
 public:
-    PlayerViewsFactory(Engine& engine, Arena& arena, INetworkObjectCreator& networkObjects, ICharactersStorage& characters, IAudioController& audio)
+    PlayerViewsFactory(Engine& engine, Arena& arena, INetworkObjectCreator& networkObjects,
+                       ICharactersStorage& characters, IAudioController& audio)
         : _engine(engine), _arena(arena), _networkObjects(networkObjects), _characters(characters), _audio(audio)
     {
     }
@@ -23,8 +24,10 @@ public:
     GameObject& CreateLocalViewObject(std::string_view skinName) override;
     IAvatarController& CreateLocalAvatarController(ICharacterModel& model, GameObject& playerView) override;
     IAvatarController& CreateRemoteAvatarController(ICharacterModel& model, GameObject& playerView) override;
-    IAvatarCameraController& CreateAvatarFirstPersonCameraController(AvatarTransformPoints& points, GameObject& camera) override;
-    IAvatarCameraController& CreateAvatarThirdPersonCameraController(AvatarTransformPoints& points, GameObject& camera) override;
+    IAvatarCameraController& CreateAvatarFirstPersonCameraController(AvatarTransformPoints& points,
+                                                                     GameObject& camera) override;
+    IAvatarCameraController& CreateAvatarThirdPersonCameraController(AvatarTransformPoints& points,
+                                                                     GameObject& camera) override;
     IAvatarAnimationController& CreateAnimationController(IPlayer& player, GameObject& playerView) override;
     IAvatarHittingController& CreateHittingController(IPlayer& player, GameObject& playerView) override;
     ILockTargetController& CreateLockTargetController(IPlayer& player, GameObject& playerView) override;

@@ -7,11 +7,20 @@ namespace vexmoor
 
 using Unit = EAvatarAnimationLogicUnit;
 
-void AvatarAnimationController::OnWeaponChange() { _binder.InvokeEvent(Unit::OnWeaponChange); }
+void AvatarAnimationController::OnWeaponChange()
+{
+    _binder.InvokeEvent(Unit::OnWeaponChange);
+}
 
-void AvatarAnimationController::PlayAnimation(EAnimationType type) { _binder.InvokeEvent(Unit::PlayAnimation, type); }
+void AvatarAnimationController::PlayAnimation(EAnimationType type)
+{
+    _binder.InvokeEvent(Unit::PlayAnimation, type);
+}
 
-void AvatarAnimationController::SetAnimationState(EAnimationType type, bool state) { _binder.InvokeEvent(Unit::SetAnimationState, std::pair(type, state)); }
+void AvatarAnimationController::SetAnimationState(EAnimationType type, bool state)
+{
+    _binder.InvokeEvent(Unit::SetAnimationState, std::pair(type, state));
+}
 
 void AvatarAnimationController::CustomUpdate(float deltaTime)
 {

@@ -8,7 +8,8 @@ namespace vexmoor
 
 class ICharacterModel;
 
-BOOST_DEFINE_ENUM_CLASS(EAvatarAnimationLogicUnit, PlayAnimation, SetMoveDirection, SetLookPoint, SetAnimationState, OnWeaponChange)
+BOOST_DEFINE_ENUM_CLASS(EAvatarAnimationLogicUnit, PlayAnimation, SetMoveDirection, SetLookPoint, SetAnimationState,
+                        OnWeaponChange)
 
 /// Eases the model's gaze and steps into the animation, for players and bots alike.
 class AvatarAnimationController final : public IAvatarAnimationController, public ILogic<EAvatarAnimationLogicUnit>

@@ -45,8 +45,10 @@ void AvatarAnimationView::BinderInitialize()
 
 void AvatarAnimationView::OnUpdate(float deltaTime)
 {
-    const bool isSidestep = std::abs(_direction.y) < SidestepThreshold && std::abs(_direction.x) > std::abs(_direction.y);
-    _velocityValue = Lerp(_velocityValue, (isSidestep ? _direction.x : _direction.y) * FullSpeedValue, deltaTime * VelocityLerpValue);
+    const bool isSidestep =
+        std::abs(_direction.y) < SidestepThreshold && std::abs(_direction.x) > std::abs(_direction.y);
+    _velocityValue = Lerp(_velocityValue, (isSidestep ? _direction.x : _direction.y) * FullSpeedValue,
+                          deltaTime * VelocityLerpValue);
     _animator->SetFloat(DirectionName, _direction.x);
     _animator->SetFloat(VelocityName, _velocityValue);
 }
@@ -66,7 +68,8 @@ void AvatarAnimationView::SetLookPoint(Vector3 lookPoint)
     _lookPoint = lookPoint;
     if (!_pitchesWeapon)
         return;
-    GameObject& rotatePoint = _avatarTransformPoints->RequireTransform(ETransformPointKeys::ThirdPersonWeaponRotatePoint);
+    GameObject& rotatePoint =
+        _avatarTransformPoints->RequireTransform(ETransformPointKeys::ThirdPersonWeaponRotatePoint);
     const Vector3 gaze = lookPoint - rotatePoint.Position();
     const float pitch = glm::degrees(std::atan2(-gaze.y, Length(Horizontal(gaze))));
     rotatePoint.SetLocalEulerAngles({std::clamp(pitch, -MaxWeaponPitch, MaxWeaponPitch), 0, 0});
@@ -90,7 +93,8 @@ void AvatarAnimationView::PlayAnimation(EAnimationType type)
 void AvatarAnimationView::OnWeaponChange()
 {
     const auto heldAt = [this](ETransformPointKeys pivot) {
-        return _avatarTransformPoints->RequireTransform(pivot).GetComponentInChildren<WeaponHandPoints>(EInactive::Include);
+        return _avatarTransformPoints->RequireTransform(pivot).GetComponentInChildren<WeaponHandPoints>(
+            EInactive::Include);
     };
     _weaponHandPoints = heldAt(ETransformPointKeys::FirstPersonWeaponPivot);
     if (!_weaponHandPoints)

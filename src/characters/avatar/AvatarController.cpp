@@ -24,7 +24,10 @@ void AvatarController::BinderInitialize()
     _binder.AddListenerVector3(Unit::SetVelocity, this, &AvatarController::OnVelocity);
 }
 
-void AvatarController::SetPosition(Vector3 position) { _binder.InvokeEvent(Unit::SetPosition, position); }
+void AvatarController::SetPosition(Vector3 position)
+{
+    _binder.InvokeEvent(Unit::SetPosition, position);
+}
 
 void AvatarController::SetRotation(Vector3 euler)
 {
@@ -32,7 +35,10 @@ void AvatarController::SetRotation(Vector3 euler)
     _binder.InvokeEvent(Unit::SetRotation, euler);
 }
 
-void AvatarController::SetCollisionState(bool state) { _binder.InvokeEvent(Unit::SetCollisionState, state); }
+void AvatarController::SetCollisionState(bool state)
+{
+    _binder.InvokeEvent(Unit::SetCollisionState, state);
+}
 
 void AvatarController::SetVisible(bool visible)
 {
@@ -40,14 +46,21 @@ void AvatarController::SetVisible(bool visible)
     _binder.InvokeEvent(Unit::SetVisible, visible);
 }
 
-void AvatarController::SetFlashing(float seconds) { _binder.InvokeEvent(Unit::SetFlashing, seconds); }
+void AvatarController::SetFlashing(float seconds)
+{
+    _binder.InvokeEvent(Unit::SetFlashing, seconds);
+}
 
-void AvatarController::SetMoveUpdateState(bool state) { _binder.InvokeEvent(Unit::SetMoveUpdateState, state); }
+void AvatarController::SetMoveUpdateState(bool state)
+{
+    _binder.InvokeEvent(Unit::SetMoveUpdateState, state);
+}
 
 void AvatarController::InputMoveAxis(Vector2 direction)
 {
     const float speed = _characterModel.MoveSpeed() * _characterModel.MoveSpeedFactor();
-    _binder.InvokeEvent(Unit::SetMoveAxisDirection, speed * Vector2(direction.x - direction.y * _directionCalibration, direction.y));
+    _binder.InvokeEvent(Unit::SetMoveAxisDirection,
+                        speed * Vector2(direction.x - direction.y * _directionCalibration, direction.y));
 }
 
 void AvatarController::InputAimAxis(Vector2 direction)

@@ -10,9 +10,15 @@ namespace vexmoor
 
 VX_COMPONENT(AvatarSkinView);
 
-void AvatarSkinController::SetSkin(const SkinData& skinData) { _binder.InvokeEvent(ESkinLogicUnit::SetSkin, skinData); }
+void AvatarSkinController::SetSkin(const SkinData& skinData)
+{
+    _binder.InvokeEvent(ESkinLogicUnit::SetSkin, skinData);
+}
 
-void AvatarSkinView::ReadFields(FieldReader& fields) { fields.Read("body", _bodyMeshRenderer).Read("helmet", _helmetMeshRenderer); }
+void AvatarSkinView::ReadFields(FieldReader& fields)
+{
+    fields.Read("body", _bodyMeshRenderer).Read("helmet", _helmetMeshRenderer);
+}
 
 void AvatarSkinView::OnCreated()
 {
@@ -20,7 +26,10 @@ void AvatarSkinView::OnCreated()
         Log::Error("One of MeshRenderers attached to player object is null.");
 }
 
-void AvatarSkinView::BinderInitialize() { _binder.AddListenerObject(ESkinLogicUnit::SetSkin, this, &AvatarSkinView::SetSkin); }
+void AvatarSkinView::BinderInitialize()
+{
+    _binder.AddListenerObject(ESkinLogicUnit::SetSkin, this, &AvatarSkinView::SetSkin);
+}
 
 void AvatarSkinView::SetSkin(const SkinData& skinData)
 {

@@ -21,7 +21,8 @@ void AvatarsContainerBuilder::Build(IPlayer& owner, GameObject& playerView, bool
 {
     IAvatarsContainer& avatars = owner.AvatarsContainer();
     avatars.SetHittingController(_views.CreateHittingController(owner, playerView));
-    avatars.SetAvatarController(isLocal ? _views.CreateLocalAvatarController(owner.Model(), playerView) : _views.CreateRemoteAvatarController(owner.Model(), playerView));
+    avatars.SetAvatarController(isLocal ? _views.CreateLocalAvatarController(owner.Model(), playerView)
+                                        : _views.CreateRemoteAvatarController(owner.Model(), playerView));
     avatars.SetAvatarAnimationController(_views.CreateAnimationController(owner, playerView));
     avatars.SetAvatarSkinController(_views.CreateAvatarSkinController(owner, playerView));
     avatars.AvatarHittingController().SetActiveTakeDamage(isLocal);

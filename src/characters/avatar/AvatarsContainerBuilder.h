@@ -11,10 +11,16 @@ class IPlayerViewsFactory;
 class AvatarsContainerBuilder final : public IAvatarsContainerBuilder
 {
 public:
-    AvatarsContainerBuilder(IPlayerViewsFactory& views, IConfigsProvider<EConfigProperty>& configs) : _views(views), _configs(configs) {}
+    AvatarsContainerBuilder(IPlayerViewsFactory& views, IConfigsProvider<EConfigProperty>& configs)
+        : _views(views), _configs(configs)
+    {
+    }
 
     void BuildLocalAvatarsContainer(IPlayer& owner, GameObject& playerView) override;
-    void BuildRemoteAvatarsContainer(IPlayer& owner, GameObject& playerView) override { Build(owner, playerView, false); }
+    void BuildRemoteAvatarsContainer(IPlayer& owner, GameObject& playerView) override
+    {
+        Build(owner, playerView, false);
+    }
 
 private:
     void Build(IPlayer& owner, GameObject& playerView, bool isLocal);

@@ -6,7 +6,9 @@
 namespace vexmoor
 {
 
-BOOST_DEFINE_ENUM_CLASS(ECameraLogicUnit, SetAimDirection, SetRotation, SetCameraParent, SetLateUpdateState, SetFovParams, SetCameraOffsets, ShotUp, GetCameraOffsetsFromView, SetCameraNear, SetCameraAngleClamp, SetCameraFar)
+BOOST_DEFINE_ENUM_CLASS(ECameraLogicUnit, SetAimDirection, SetRotation, SetCameraParent, SetLateUpdateState,
+                        SetFovParams, SetCameraOffsets, ShotUp, GetCameraOffsetsFromView, SetCameraNear,
+                        SetCameraAngleClamp, SetCameraFar)
 
 /// The logic of both player cameras; the view that it is bound to decides which one it is.
 class AvatarCameraController final : public IAvatarCameraController, public ILogic<ECameraLogicUnit>, public Tracked

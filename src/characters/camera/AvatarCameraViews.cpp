@@ -49,7 +49,8 @@ void FirstPersonCameraView::OnCreated()
 void FirstPersonCameraView::BinderInitialize()
 {
     AvatarCameraView::BinderInitialize();
-    _binder.AddListenerVector2(Unit::SetAimDirection, [this](Vector2 delta) { SetPitchRotation(_rotator.Turn(delta.y)); });
+    _binder.AddListenerVector2(Unit::SetAimDirection,
+                               [this](Vector2 delta) { SetPitchRotation(_rotator.Turn(delta.y)); });
     _binder.AddListenerVector3(Unit::SetRotation, [this](Vector3 euler) {
         SetPitchRotation(FromEuler({euler.x, 0, 0}));
         _rotator.ReadAngle(_pitchRotation);
@@ -131,7 +132,8 @@ Routine FirstPersonCameraView::ShotUpReverseRoutine(Vector3 start, Vector3 kick)
 void ThirdPersonCameraView::BinderInitialize()
 {
     AvatarCameraView::BinderInitialize();
-    _binder.AddListenerVector2(Unit::SetAimDirection, [this](Vector2 delta) { Object().SetLocalRotation(_rotator.Turn(delta.y)); });
+    _binder.AddListenerVector2(Unit::SetAimDirection,
+                               [this](Vector2 delta) { Object().SetLocalRotation(_rotator.Turn(delta.y)); });
     _binder.AddListenerVector3(Unit::SetRotation, [this](Vector3 euler) {
         Object().SetEulerAngles(euler);
         _rotator.ReadAngle(Object().LocalRotation());
@@ -143,7 +145,8 @@ void ThirdPersonCameraView::BinderInitialize()
     });
     _binder.AddListenerVector2(Unit::SetFovParams, [this](Vector2 params) { _targetFieldOfView = params.x; });
     _binder.AddListenerVector3(Unit::SetCameraOffsets, [this](Vector3 offsets) { _targetOffsets = offsets; });
-    _binder.AddListenerObject(Unit::GetCameraOffsetsFromView, [this] { _binder.InvokeEvent(Unit::GetCameraOffsetsFromView, _targetOffsets); });
+    _binder.AddListenerObject(Unit::GetCameraOffsetsFromView,
+                              [this] { _binder.InvokeEvent(Unit::GetCameraOffsetsFromView, _targetOffsets); });
     _binder.AddListenerVector2(Unit::SetCameraAngleClamp, [this](Vector2 minMax) {
         _rotator.SetClamp(minMax);
         _rotator.ReadAngle(Object().LocalRotation());
@@ -176,7 +179,8 @@ bool ThirdPersonCameraView::AvoidObstacle()
         return false;
     const Vector3 way = Object().Position() - head->Position();
     const float length = (1 - IgnoredRayCameraMagnitude) * Length(way);
-    const auto hit = GetEngine().Get<Physics>().Raycast({head->Position() + way * IgnoredRayCameraMagnitude, way}, length, Obstacles);
+    const auto hit = GetEngine().Get<Physics>().Raycast({head->Position() + way * IgnoredRayCameraMagnitude, way},
+                                                        length, Obstacles);
     if (!hit)
         return false;
     Object().SetPosition(hit->Point);

@@ -11,7 +11,8 @@ namespace
 
 using enum ECameraControllerType;
 
-constexpr CameraSettings::ClipPlanes BattlePlanes[]{{FirstPerson, 0.15f, 300}, {ThirdPerson, 2, 1200}, {Airplane, 2, 1200}};
+constexpr CameraSettings::ClipPlanes BattlePlanes[]{
+    {FirstPerson, 0.15f, 300}, {ThirdPerson, 2, 1200}, {Airplane, 2, 1200}};
 constexpr CameraSettings::ClipPlanes HubPlanes[]{{FirstPerson, 0.15f, 350}, {ThirdPerson, 0.15f, 1200}};
 
 } // namespace
@@ -20,9 +21,15 @@ GameCameraSettings::GameCameraSettings(ICameraControllerSwitcher& switcher) : Ca
 
 BaseCameraSettings::BaseCameraSettings(ICameraControllerSwitcher& switcher) : CameraSettings(switcher, HubPlanes) {}
 
-void CameraSettings::Initialize() { _switcher.OnChangeCamera += {this, &CameraSettings::OnChangeCamera}; }
+void CameraSettings::Initialize()
+{
+    _switcher.OnChangeCamera += {this, &CameraSettings::OnChangeCamera};
+}
 
-void CameraSettings::Dispose() { _switcher.OnChangeCamera.RemoveAll(this); }
+void CameraSettings::Dispose()
+{
+    _switcher.OnChangeCamera.RemoveAll(this);
+}
 
 void CameraSettings::OnChangeCamera(ECameraControllerType type)
 {

@@ -25,7 +25,10 @@ public:
     void Dispose() override;
 
 protected:
-    CameraSettings(ICameraControllerSwitcher& switcher, std::span<const ClipPlanes> table) : _switcher(switcher), _table(table) {}
+    CameraSettings(ICameraControllerSwitcher& switcher, std::span<const ClipPlanes> table)
+        : _switcher(switcher), _table(table)
+    {
+    }
 
 private:
     void OnChangeCamera(ECameraControllerType type);

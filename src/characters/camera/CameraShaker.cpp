@@ -18,7 +18,8 @@ void CameraShakerView::OnUpdate(float deltaTime)
     if (_shakeDuration <= 0)
         return;
     _shakeDuration -= deltaTime * DecreaseFactor;
-    Object().SetLocalPosition(_shakeDuration > 0 ? _originalPosition + _random.InsideUnitSphere() * ShakeAmount : _originalPosition);
+    Object().SetLocalPosition(_shakeDuration > 0 ? _originalPosition + _random.InsideUnitSphere() * ShakeAmount
+                                                 : _originalPosition);
 }
 
 } // namespace vexmoor

@@ -24,7 +24,8 @@ void FollowingCameraView::BinderInitialize()
 {
     _binder.AddListenerVector3(EFollowingCamera::SetPosition, &Object(), &GameObject::SetPosition);
     _binder.AddListenerObject(EFollowingCamera::SetRotation, &Object(), &GameObject::SetRotation);
-    _binder.AddListenerObject(EFollowingCamera::SetFieldOfView, [this](float degrees) { Object().RequireComponent<Camera>().SetFieldOfView(degrees); });
+    _binder.AddListenerObject(EFollowingCamera::SetFieldOfView,
+                              [this](float degrees) { Object().RequireComponent<Camera>().SetFieldOfView(degrees); });
 }
 
 } // namespace vexmoor

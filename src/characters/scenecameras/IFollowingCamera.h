@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/common/IUpdatable.h"
 #include "frame/binder/Binder.h"
+#include "frame/common/IUpdatable.h"
 
 namespace vexmoor
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "frame/common/IUpdatable.h"
 #include "frame/binder/Binder.h"
+#include "frame/common/IUpdatable.h"
 
 namespace vexmoor
 {

@@ -25,11 +25,15 @@ namespace
 
 using Unit = EKillCameraLogicUnit;
 
-GameObject& HeadOf(const ICharacter& character) { return character.AvatarTransformPoints().RequireTransform(ETransformPointKeys::CameraParent); }
+GameObject& HeadOf(const ICharacter& character)
+{
+    return character.AvatarTransformPoints().RequireTransform(ETransformPointKeys::CameraParent);
+}
 
 } // namespace
 
-void KillCameraController::OnDie(int damageOwnerId, EDamageType damageType, const WeaponData* weaponData, bool willRespawn, Action<> onComplited)
+void KillCameraController::OnDie(int damageOwnerId, EDamageType damageType, const WeaponData* weaponData,
+                                 bool willRespawn, Action<> onComplited)
 {
     const Texture* icon = IconOf(damageType, weaponData);
     const std::string weaponName = damageType == EDamageType::Weapon && weaponData ? weaponData->WeaponName : "";

@@ -28,14 +28,18 @@ public:
     static constexpr Vector3 FollowLocalOffset{0, 0.5f, 5};
     static constexpr Vector3 FollowLocalRotation{0, 180, 0};
 
-    KillCameraController(ICameraControllerSwitcher& switcher, ICharactersStorage& characters, IGameRoundController& round, IScreenFadeController& fade, ITranslator& translator, IEngineAPI& engineApi, IEngineResourceProvider& resources, IFollowingCamera& followingCamera)
-        : _switcher(switcher), _characters(characters), _round(round), _fade(fade), _translator(translator), _engineApi(engineApi), _resources(resources), _followingCamera(followingCamera)
+    KillCameraController(ICameraControllerSwitcher& switcher, ICharactersStorage& characters,
+                         IGameRoundController& round, IScreenFadeController& fade, ITranslator& translator,
+                         IEngineAPI& engineApi, IEngineResourceProvider& resources, IFollowingCamera& followingCamera)
+        : _switcher(switcher), _characters(characters), _round(round), _fade(fade), _translator(translator),
+          _engineApi(engineApi), _resources(resources), _followingCamera(followingCamera)
     {
     }
 
     bool IsShowing() const override { return _isShowing; }
     void Initialize(IPlayer& player) override { _player = &player; }
-    void OnDie(int damageOwnerId, EDamageType damageType, const WeaponData* weaponData, bool willRespawn, Action<> onComplited) override;
+    void OnDie(int damageOwnerId, EDamageType damageType, const WeaponData* weaponData, bool willRespawn,
+               Action<> onComplited) override;
     void StopAndHide() override;
 
 private:

@@ -12,7 +12,8 @@ using Unit = EWalkingCameraLogicUnit;
 
 void WalkingCameraController::BinderInitialize()
 {
-    _binder.AddListenerVector3(Unit::GetDirectionFromView, [this](Vector3 direction) { _ray.Direction = Normalized(direction); });
+    _binder.AddListenerVector3(Unit::GetDirectionFromView,
+                               [this](Vector3 direction) { _ray.Direction = Normalized(direction); });
 }
 
 void WalkingCameraController::Play(const SpawnPointInfo& pointInfo, Action<> onComplited)
@@ -52,8 +53,11 @@ void WalkingCameraView::BinderInitialize()
 {
     _binder.AddListenerObject(Unit::SetRotation, &Object(), &GameObject::SetRotation);
     _binder.AddListenerVector3(Unit::SetPosition, &Object(), &GameObject::SetPosition);
-    _binder.AddListenerObject(Unit::GetDirection, [this] { _binder.InvokeEvent(Unit::GetDirectionFromView, Object().Forward()); });
-    _binder.AddListenerVector3(Unit::Rotate, [this](Vector3 degrees) { Object().SetRotation(glm::normalize(Object().Rotation() * FromEuler(degrees))); });
+    _binder.AddListenerObject(Unit::GetDirection,
+                              [this] { _binder.InvokeEvent(Unit::GetDirectionFromView, Object().Forward()); });
+    _binder.AddListenerVector3(Unit::Rotate, [this](Vector3 degrees) {
+        Object().SetRotation(glm::normalize(Object().Rotation() * FromEuler(degrees)));
+    });
 }
 
 } // namespace vexmoor

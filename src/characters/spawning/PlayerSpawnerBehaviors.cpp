@@ -16,11 +16,18 @@
 namespace vexmoor
 {
 
-void PlayerSpawnerBehaviorBase::SpawnPlayer(IPlayer& player, const SpawnPointInfo& spawnPoint, bool invulnerability) { Spawn(player, spawnPoint, false, invulnerability); }
+void PlayerSpawnerBehaviorBase::SpawnPlayer(IPlayer& player, const SpawnPointInfo& spawnPoint, bool invulnerability)
+{
+    Spawn(player, spawnPoint, false, invulnerability);
+}
 
-void PlayerSpawnerBehaviorBase::SpawnPlayerAirdrop(IPlayer& player, const SpawnPointInfo& spawnPoint) { Spawn(player, spawnPoint, true, false); }
+void PlayerSpawnerBehaviorBase::SpawnPlayerAirdrop(IPlayer& player, const SpawnPointInfo& spawnPoint)
+{
+    Spawn(player, spawnPoint, true, false);
+}
 
-void PlayerSpawnerBehaviorBase::SpawnPlayerWithFade(IPlayer& player, const SpawnPointInfo& spawnPoint, bool invulnerability, Action<> onSpawning)
+void PlayerSpawnerBehaviorBase::SpawnPlayerWithFade(IPlayer& player, const SpawnPointInfo& spawnPoint,
+                                                    bool invulnerability, Action<> onSpawning)
 {
     _input.SetInputLockState(true);
     SetHudShown(false);
@@ -39,7 +46,8 @@ void PlayerSpawnerBehaviorBase::SpawnPlayerWithFade(IPlayer& player, const Spawn
     _fade.BeginFastFade({this, onFaded});
 }
 
-void PlayerSpawnerBehaviorBase::Spawn(IPlayer& player, const SpawnPointInfo& spawnPoint, bool isAirdropSpawn, bool invulnerability)
+void PlayerSpawnerBehaviorBase::Spawn(IPlayer& player, const SpawnPointInfo& spawnPoint, bool isAirdropSpawn,
+                                      bool invulnerability)
 {
     player.Model().SetPosition(spawnPoint.Position, true);
     player.AvatarsContainer().AvatarController().SetRotation(ToEuler(spawnPoint.Rotation));
@@ -62,7 +70,10 @@ void PlayerSpawnerBehaviorBase::ShowRemotePlayers()
         }
 }
 
-bool PlayerSpawnerBehaviorGame::MaySpawn() const { return _round.RoundInProgress() || _landingArea.RoundInProgress(); }
+bool PlayerSpawnerBehaviorGame::MaySpawn() const
+{
+    return _round.RoundInProgress() || _landingArea.RoundInProgress();
+}
 
 void PlayerSpawnerBehaviorGame::SetHudShown(bool isShown)
 {

@@ -16,10 +16,14 @@ class IScreenFadeController;
 class PlayerSpawnerBehaviorBase : public IPlayerSpawnerBehavior, public Tracked
 {
 public:
-    PlayerSpawnerBehaviorBase(IScreenFadeController& fade, ICharactersStorage& characters, IInputController& input) : _fade(fade), _characters(characters), _input(input) {}
+    PlayerSpawnerBehaviorBase(IScreenFadeController& fade, ICharactersStorage& characters, IInputController& input)
+        : _fade(fade), _characters(characters), _input(input)
+    {
+    }
 
     void SpawnPlayer(IPlayer& player, const SpawnPointInfo& spawnPoint, bool invulnerability) override;
-    void SpawnPlayerWithFade(IPlayer& player, const SpawnPointInfo& spawnPoint, bool invulnerability, Action<> onSpawning) override;
+    void SpawnPlayerWithFade(IPlayer& player, const SpawnPointInfo& spawnPoint, bool invulnerability,
+                             Action<> onSpawning) override;
     void SpawnPlayerAirdrop(IPlayer& player, const SpawnPointInfo& spawnPoint) override;
 
 private:
@@ -40,7 +44,9 @@ private:
 class PlayerSpawnerBehaviorGame final : public PlayerSpawnerBehaviorBase
 {
 public:
-    PlayerSpawnerBehaviorGame(IGameRoundLandingAreaController& landingArea, IGameRoundController& round, IScreenFadeController& fade, ICharactersStorage& characters, IInputController& input, IHudController& hud)
+    PlayerSpawnerBehaviorGame(IGameRoundLandingAreaController& landingArea, IGameRoundController& round,
+                              IScreenFadeController& fade, ICharactersStorage& characters, IInputController& input,
+                              IHudController& hud)
         : PlayerSpawnerBehaviorBase(fade, characters, input), _landingArea(landingArea), _round(round), _hud(hud)
     {
     }

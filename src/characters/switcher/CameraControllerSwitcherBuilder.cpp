@@ -20,7 +20,8 @@ namespace vexmoor
 
 using enum ECameraControllerType;
 
-CameraControllerSwitcherBuilder::CameraControllerSwitcherBuilder(ICameraControllerSwitcher& switcher, IHudController& hud, IPlayerViewsFactory& views)
+CameraControllerSwitcherBuilder::CameraControllerSwitcherBuilder(ICameraControllerSwitcher& switcher,
+                                                                 IHudController& hud, IPlayerViewsFactory& views)
     : _switcher(switcher), _hud(hud), _views(views)
 {
     _switcher.OnChangeCamera += {this, &CameraControllerSwitcherBuilder::OnChangeCamera};
@@ -100,7 +101,10 @@ void CameraControllerSwitcherBuilder::UseAirplaneCamera()
     _currentCamera = &camera;
 }
 
-void CameraControllerSwitcherBuilder::RefreshWeapons() { PlaceWeapons(_player->Inventory().Weapons().GetContainsItems()); }
+void CameraControllerSwitcherBuilder::RefreshWeapons()
+{
+    PlaceWeapons(_player->Inventory().Weapons().GetContainsItems());
+}
 
 void CameraControllerSwitcherBuilder::PlaceWeapons(std::span<IWeapon* const> weapons)
 {
@@ -132,6 +136,9 @@ void CameraControllerSwitcherBuilder::OnPlayerDispose()
     _player->OnDispose.RemoveAll(this);
 }
 
-void CameraControllerSwitcherBuilder::Dispose() { _switcher.OnChangeCamera.RemoveAll(this); }
+void CameraControllerSwitcherBuilder::Dispose()
+{
+    _switcher.OnChangeCamera.RemoveAll(this);
+}
 
 } // namespace vexmoor

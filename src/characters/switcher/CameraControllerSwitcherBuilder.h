@@ -20,7 +20,8 @@ public:
     static constexpr Vector2 ThirdPersonViewportShot{0.455f, 0.5f};
     static constexpr Vector3 CameraStandartOffset{1, 0.5f, -5};
 
-    CameraControllerSwitcherBuilder(ICameraControllerSwitcher& switcher, IHudController& hud, IPlayerViewsFactory& views);
+    CameraControllerSwitcherBuilder(ICameraControllerSwitcher& switcher, IHudController& hud,
+                                    IPlayerViewsFactory& views);
 
     void Initialize(IPlayer& player, ECameraControllerType cameraTypeAfterRespawn) override;
     ICameraControllerSwitcher& BuildGameCameraSwitcher(GameObject& playerView) override;
