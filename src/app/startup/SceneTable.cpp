@@ -1,5 +1,7 @@
 #include "app/startup/SceneTable.h"
 
+#include "app/base/BaseInfrastructure.h"
+#include "app/battle/GameInfrastructure.h"
 #include "app/loading/LoadingInfrastructure.h"
 #include "app/login/LoginInfrastructure.h"
 #include "app/startup/SharedContainer.h"
@@ -10,7 +12,8 @@ namespace vexmoor
 std::vector<SceneRow> GameSceneTable()
 {
     return {
-        SceneRow::Of<LoginInfrastructure>(ESceneType::Login),
+        SceneRow::Of<LoginInfrastructure>(ESceneType::Login),     SceneRow::Of<BaseInfrastructure>(ESceneType::Base),
+        SceneRow::Of<GameInfrastructure>(ESceneType::Game),       SceneRow::Of<GameInfrastructure>(ESceneType::Polygon),
         SceneRow::Of<LoadingInfrastructure>(ESceneType::Loading),
     };
 }

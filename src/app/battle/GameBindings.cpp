@@ -1,0 +1,274 @@
+#include "app/battle/GameInfrastructure.h"
+
+#include "app/login/NicknameValidator.h"
+#include "battle/round/GameRoundController.h"
+#include "battle/round/GameRoundLandingAreaController.h"
+#include "battle/round/GameTimeProvider.h"
+#include "battle/score/AliveCounterBehavior.h"
+#include "characters/armament/IWeaponsContainerBuilder.h"
+#include "characters/armament/WeaponsContainerBuilder.h"
+#include "characters/assembly/IPlayerBuilder.h"
+#include "characters/assembly/IPlayerViewsFactory.h"
+#include "characters/assembly/PlayerBuilders.h"
+#include "characters/assembly/PlayerFactory.h"
+#include "characters/assembly/PlayerNetworkContainerBuilder.h"
+#include "characters/assembly/PlayerViewsFactory.h"
+#include "characters/avatar/AvatarsContainerBuilder.h"
+#include "characters/avatar/IAvatarsContainerBuilder.h"
+#include "characters/camera/CameraSettings.h"
+#include "characters/camera/CameraShaker.h"
+#include "characters/camera/ICameraSettings.h"
+#include "characters/camera/ICameraShaker.h"
+#include "characters/parents/ObjectParentStorage.h"
+#include "characters/registry/CharacterEventBinder.h"
+#include "characters/registry/CharacterEvents.h"
+#include "characters/registry/CharactersStorage.h"
+#include "characters/scenecameras/FollowingCamera.h"
+#include "characters/scenecameras/IFollowingCamera.h"
+#include "characters/scenecameras/IKillCameraController.h"
+#include "characters/scenecameras/IWalkingCamera.h"
+#include "characters/scenecameras/KillCameraController.h"
+#include "characters/scenecameras/WalkingCamera.h"
+#include "characters/spawning/IPlayerSpawnerBehavior.h"
+#include "characters/spawning/PlayerSpawnerBehaviors.h"
+#include "characters/switcher/CameraControllerSwitcher.h"
+#include "characters/switcher/CameraControllerSwitcherBuilder.h"
+#include "characters/switcher/ICameraControllerSwitcher.h"
+#include "contracts/battle/IAliveCounterBehavior.h"
+#include "contracts/battle/IGameRoundController.h"
+#include "contracts/battle/IGameRoundLandingAreaController.h"
+#include "contracts/battle/IGameTimeProvider.h"
+#include "contracts/battle/IObjectParentStorage.h"
+#include "contracts/characters/ICharacterEvents.h"
+#include "contracts/characters/ICharactersStorage.h"
+#include "contracts/economy/IDailyTasksProgressStorage.h"
+#include "contracts/economy/IGameStatisticStorage.h"
+#include "contracts/hud/EGameWindowType.h"
+#include "contracts/weapons/IAidKit.h"
+#include "contracts/weapons/IAmmo.h"
+#include "contracts/weapons/IArmor.h"
+#include "contracts/weapons/IBullet.h"
+#include "contracts/weapons/IInventory.h"
+#include "contracts/weapons/IInventoryItemFactory.h"
+#include "contracts/weapons/IWeapon.h"
+#include "contracts/weapons/IWeaponSelector.h"
+#include "contracts/weapons/WeaponData.h"
+#include "economy/statistics/GameStatisticStorage.h"
+#include "economy/tasks/DailyTasksDataProvider.h"
+#include "economy/tasks/DailyTasksProgressStorage.h"
+#include "frame/audio/AudioController2D.h"
+#include "frame/audio/AudioController3D.h"
+#include "frame/audio/IAudioController.h"
+#include "frame/audio/SimpleAudioController.h"
+#include "frame/buildinfo/IPlayerSettingsDataProvider.h"
+#include "frame/buildinfo/PlayerSettingsDataProvider.h"
+#include "frame/common/GameEnums.h"
+#include "frame/common/UiUtility.h"
+#include "frame/currency/CurrencyStorage.h"
+#include "frame/currency/ICurrencyStorage.h"
+#include "frame/fade/IScreenFadeController.h"
+#include "frame/fade/ScreenFadeController.h"
+#include "frame/login/INicknameValidator.h"
+#include "frame/messagebox/IMessageBox.h"
+#include "frame/messagebox/MessageBoxController.h"
+#include "frame/pooling/IPoolWrapper.h"
+#include "frame/pooling/PoolWrapper.h"
+#include "frame/viewfilter/IViewFilter.h"
+#include "frame/viewfilter/ViewFilter.h"
+#include "frame/windows/IWindow.h"
+#include "frame/windows/WindowController.h"
+#include "hub/start/MapInfoDataProvider.h"
+#include "weapons/armor/ArmorController.h"
+#include "weapons/bullets/BulletFactory.h"
+#include "weapons/factory/WeaponFactory.h"
+#include "weapons/inventory/InventoryFactory.h"
+#include "weapons/items/IGrenade.h"
+#include "weapons/items/InventoryItemFactory.h"
+#include "weapons/items/ItemFactories.h"
+#include "weapons/selector/WeaponDefaultSelector.h"
+#include "weapons/tables/ItemDataProviders.h"
+#include "weapons/tables/WeaponDataProvider.h"
+#include "world/spawnpoints/ISpawnPointProviders.h"
+#include "world/spawnpoints/SpawnPointProviders.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+void BindFrame(Container& container)
+{
+    container.Bind<ICurrencyStorage<ECurrencyType>, CurrencyStorage>();
+    container.Bind<IAudioController2D, AudioController2D>();
+    container.Bind<IAudioController3D, AudioController3D>();
+    container.Bind<IAudioController, SimpleAudioController>();
+    container.Bind<IPoolWrapper, PoolWrapper>();
+    container.Bind<IScreenFadeController, ScreenFadeController>();
+    container.Bind<IMessageBox, MessageBoxController>();
+    container.Bind<INicknameValidator, NicknameValidator>();
+    container.Bind<IUiUtility, UiUtility>();
+    container.Bind<IPlayerSettingsDataProvider, PlayerSettingsDataProvider>();
+    container.Bind<IViewFilterDataProvider, ViewFilterDataProvider>();
+    container.Bind<IViewFilterSettingsSetter, ViewFilterSettingsSetter>();
+}
+
+void BindCharacters(Container& container)
+{
+    //+ container.Bind<IInputController, InputController>();
+    container.Bind<IPlayerFactory, PlayerFactory>();
+    container.Bind<IPlayerViewsFactory, PlayerViewsFactory>();
+    container.Bind<IPlayerBuilder, PlayerBuilderGame>();
+    container.Bind<ICharactersStorage, CharactersStorage>();
+    container.Bind<ICharacterEvents, CharacterEvents>();
+    container.Bind<ICharacterEventsBinder, CharacterEventBinder>();
+    container.Bind<IAvatarsContainerBuilder, AvatarsContainerBuilder>();
+    container.Bind<IPlayerNetworkContainerBuilder, PlayerNetworkContainerBuilder>();
+    container.Bind<IPlayerSpawnerBehavior, PlayerSpawnerBehaviorGame>();
+    container.Bind<ICameraSettings, GameCameraSettings>();
+    container.Bind<ICameraControllerSwitcher, CameraControllerSwitcher>();
+    container.Bind<ICameraControllerSwitcherBuilder, CameraControllerSwitcherBuilder>();
+    container.Bind<IWeaponsContainerBuilder, WeaponsContainerBuilder>();
+    container.Bind<ICameraShaker, CameraShaker>();
+    container.Bind<IKillCameraController, KillCameraController>();
+    container.Bind<IWalkingCamera, WalkingCameraController>();
+    container.Bind<IFollowingCamera, FollowingCameraController>();
+}
+
+void BindWeapons(Container& container)
+{
+    container.Bind<IAidKitsDataProvider, AidKitsDataProvider>();
+    container.Bind<IAidKitsFactory, AidKitsFactory>();
+    container.Bind<IAmmoDataProvider, AmmoDataProvider>();
+    container.Bind<IAmmoFactory, AmmoFactory>();
+    container.Bind<IArmorController, ArmorController>();
+    container.Bind<IArmorDataProvider, ArmorDataProvider>();
+    container.Bind<IArmorFactory, ArmorFactory>();
+    container.Bind<IBulletFactory, BulletFactory>();
+    container.Bind<IGrenadeDataProvider, GrenadeDataProvider>();
+    container.Bind<IGrenadeFactory, GrenadeFactory>();
+    container.Bind<IInventoryFactory, InventoryFactory>();
+    container.Bind<IInventoryItemFactory, InventoryItemFactory>();
+    container.Bind<IWeaponDataProvider, WeaponDataProvider>();
+    container.Bind<IWeaponFactory, WeaponFactory>();
+    //+ container.Bind<IInventoryWindow, InventoryWindowController>();
+    //+ container.Bind<ITakeBackpackWindowController, TakeBackpackWindowController>();
+    container.Bind<IWeaponDefaultSelector, WeaponDefaultSelector>();
+}
+
+void BindWorld(Container& container)
+{
+    //+ container.Bind<IDropItemFactory, DropItemFactory>();
+    //+ container.Bind<IDropItemSyncManager, DropItemSyncManager>();
+    //+ container.Bind<IDropItemMediator, DropItemMediator>();
+    //+ container.Bind<IDropItemSpawner, DropItemSpawner>();
+    container.Bind<ISpawnPointProviderPlayer, SpawnPointProviderPlayerController>();
+    //+ container.Bind<ISpawnPointProviderDropItem, SpawnPointProviderDropItemController>();
+    container.Bind<ISpawnPointProviderAirplane, SpawnPointProviderAirplaneController>();
+    container.Bind<ISpawnPointProviderLandingArea, SpawnPointProviderLandingAreaController>();
+    container.Bind<ISpawnPointProviderWalkingCamera, SpawnPointProviderWalkingCameraController>();
+    //+ container.Bind<ISpawnPointProvidersContainer, SpawnPointProvidersContainer>();
+    //+ container.Bind<IBarrelsInfoDataProvider, BarrelsInfoDataProvider>();
+    //+ container.Bind<IBarrelsFactory, BarrelsFactory>();
+    //+ container.Bind<IBarrelsStorage, BarrelsStorage>();
+    //+ container.Bind<ISpawnPointProviderBarrels, SpawnPointProviderBarrelsController>();
+    //+ container.Bind<IBarrelsSpawner, BarrelsSpawner>();
+    //+ container.Bind<IBarrelsSyncManager, BarrelsSyncManager>();
+}
+
+void BindBots([[maybe_unused]] Container& container)
+{
+    //+ container.Bind<IBotFactory, BotFactory>();
+    //+ container.Bind<IBotViewsFactory, BotViewsFactory>();
+    //+ container.Bind<IBotSpawner, BotSpawner>();
+    //+ container.Bind<IBotManager, BotManager>();
+    //+ container.Bind<IBotBuilder, BotBuilder>();
+    //+ container.Bind<IBotMediator, BotMediator>();
+    //+ container.Bind<IBotNamesProvider, BotNamesProvider>();
+    //+ container.Bind<IBotManagerUi, BotManagerUiController>();
+    //+ container.Bind<IBotSyncSender, BotSyncSender>();
+    //+ container.Bind<IBotSyncReceiver, BotSyncReceiver>();
+    //+ container.Bind<IBotsDispersionDataProvider, BotsDispersionDataProvider>();
+}
+
+void BindHud(Container& container)
+{
+    //+ container.Bind<IDecalController, DecalController>();
+    //+ container.Bind<IPlayersTableController, PlayersTableController>();
+    //+ container.Bind<IGameEventsInfoController, GameEventsInfoController>();
+    //+ container.Bind<IHudController, HudController>();
+    //+ container.Bind<ITabMenuController, TabMenuController>();
+    //+ container.Bind<IBattleResultsController, BattleResultsController>();
+    //+ container.Bind<IBattleResultsPerson, BattleResultsPersonController>();
+    //+ container.Bind<ICrosshairHitController, CrosshairHitController>();
+    //+ container.Bind<IBattlePerfomanceController, BattlePerfomanceController>();
+    //+ container.Bind<IRadar, RadarController>();
+    //+ container.Bind<IFullScreenMap, FullScreenMapController>();
+    //+ container.Bind<IUiLayoutDataProvider, UiLayoutDataProvider>();
+    //+ container.Bind<IDamageIndicator, DamageIndicatorController>();
+    container.Bind<IWindowController<EGameWindowType>, WindowControllerAdvanced<EGameWindowType>>();
+    //+ container.Bind<IWindowFSM<EGameWindowType>, GameWindowFsm>();
+}
+
+void BindBattle(Container& container)
+{
+    //+ container.Bind<IGameSceneLogic, GameSceneLogic>();
+    container.Bind<IObjectParentStorage, ObjectParentStorage>();
+    container.Bind<IGameRoundController, GameRoundController>();
+    container.Bind<IGameRoundLandingAreaController, GameRoundLandingAreaController>();
+    //+ container.Bind<IGameSceneBuilder, GameSceneBuilder>();
+    //+ container.Bind<IParachuteFactory, ParachuteFactory>();
+    //+ container.Bind<IWeaponSelectorBuilder, WeaponSelectorBuilder>();
+    container.Bind<IAliveCounterBehavior, AliveCounterBehavior>();
+    //+ container.Bind<IDeathAreaController, DeathAreaController>();
+    //+ container.Bind<IHudControllerBuilder, HudControllerBuilderGame>();
+    //+ container.Bind<INetworkDisconnectBuilder, GameNetworkRulesBuilder>();
+    //+ container.Bind<IWindowControllerBuilder, WindowControllerBuilderGame>();
+    //+ container.Bind<IAudioControllerBuilder, AudioControllerBuilder>();
+    //+ container.Bind<IDisconnectEventBuilder, DisconnectEventBuilder>();
+    //+ container.Bind<IGameModeStateBuilder, GameModeStateBuilder>();
+    //+ container.Bind<ITabMenuBuilder, TabMenuBuilder>();
+    //+ container.Bind<IWalkingCameraBuilder, WalkingCameraBuilder>();
+    //+ container.Bind<IUiLayoutDataProviderBuilder, UiLayoutDataProviderBuilder>();
+    //+ container.Bind<IMapBuilder, MapBuilder>();
+    //+ container.Bind<IDeathAreaDataProvider, DeathAreaDataProvider>();
+    //+ container.Bind<IPlayerKillsAndDeathsSaver, PlayerKillsAndDeathsSaver>();
+    //+ container.Bind<IBattleResultsBuilder, BattleResultsBuilder>();
+    container.Bind<IGameTimeProvider, GameTimeProvider>();
+    //+ container.Bind<IWindowFSMBuilder, WindowFSMBuilderGame>();
+}
+
+void BindMenus(Container& container)
+{
+    container.Bind<IMapInfoDataProvider, MapInfoDataProvider>();
+    container.Bind<IDailyTasksDataProvider, DailyTasksDataProvider>();
+    container.Bind<IDailyTasksProgressStorage, DailyTasksProgressStorage>();
+    //+ container.Bind<IOfferwallController, OfferwallController>();
+    //+ container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
+    //+ container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
+    //+ container.Bind<IOfferwallStorage, OfferwallStorage>();
+    //+ container.Bind<IIconsDataProvider, IconsDataProvider>();
+    //+ container.Bind<IOfferwallWindowController, OfferwallWindowController>();
+    //+ container.Bind<IOfferwallInfoController, OfferwallInfoControllerGame>();
+    container.Bind<IGameStatisticStorage, GameStatisticStorage>();
+    //+ container.Bind<IABTestFirstDropItemGoodWeapon, ABTestFirstDropItemGoodWeapon>();
+    //+ container.Bind<ISettingsGeneralController, SettingsGeneralController>();
+    //+ container.Bind<ISettingsControlsController, SettingsControlsController>();
+}
+
+} // namespace
+
+// A service is made when it is first asked for, so the order here does not matter.
+void GameInfrastructure::BindServices()
+{
+    BindFrame(_container);
+    BindCharacters(_container);
+    BindWeapons(_container);
+    BindWorld(_container);
+    BindBots(_container);
+    BindHud(_container);
+    BindBattle(_container);
+    BindMenus(_container);
+}
+
+} // namespace vexmoor

@@ -1,0 +1,38 @@
+#include "battle/score/RewardCalculators.h"
+
+#include "contracts/battle/IGameRoundController.h"
+#include "contracts/characters/ICharacter.h"
+#include "contracts/characters/ICharacterEvents.h"
+#include "contracts/characters/ICharacterModel.h"
+#include "contracts/characters/ICharactersStorage.h"
+#include "contracts/characters/IStatisticContainer.h"
+
+namespace vexmoor
+{
+
+int RewardCalculatorDeathmatch::CalculateReward()
+{
+    return _config.GetIntegerValue(EConfigProperty::DeathmatchDefaultBattleReward) +
+           _config.GetIntegerValue(EConfigProperty::DeathmatchKillRate) * _player->StatisticContainer().Kills();
+}
+
+void RewardCalculatorSurvival::Initialize(ICharacter& player)
+{
+    const auto killRate = static_cast<float>(_config.GetIntegerValue(EConfigProperty::SurvivalKillRate));
+    _events.OnKill += {this, [this, &player, killRate](ICharacter* killer, ICharacter& killed, auto...) {
+                           // The zone's victims and those of their own barrel count as their own killers.
+                           if (killer == &player && &killed != &player && _round.RoundInProgress())
+                               _sumKillReward += _round.GetTimePassed() * killRate;
+                       }};
+}
+
+int RewardCalculatorSurvival::CalculateReward()
+{
+    const auto alive = std::ranges::count_if(_characters.GetCharacters(),
+                                             [](const ICharacter* character) { return character->Model().IsLive(); });
+    const auto battleReward = static_cast<float>(_config.GetIntegerValue(EConfigProperty::SurvivalDefaultBattleReward));
+    return static_cast<int>(
+        std::ceil(_sumKillReward / std::max(static_cast<float>(alive), 1.0f) * RewardReduceCoefficient + battleReward));
+}
+
+} // namespace vexmoor

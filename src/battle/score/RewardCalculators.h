@@ -1,0 +1,50 @@
+#pragma once
+
+#include "contracts/battle/IRewardCalculator.h"
+#include "engine/core/Handle.h"
+#include "frame/config/IConfigsProvider.h"
+
+namespace vexmoor
+{
+
+class ICharacterEvents;
+class ICharactersStorage;
+class IGameRoundController;
+
+class RewardCalculatorDeathmatch final : public IRewardCalculator
+{
+public:
+    explicit RewardCalculatorDeathmatch(IConfigsProvider<EConfigProperty>& config) : _config(config) {}
+
+    void Initialize(ICharacter& player) override { _player = &player; }
+    int CalculateReward() override;
+
+private:
+    IConfigsProvider<EConfigProperty>& _config;
+    ICharacter* _player = nullptr;
+};
+
+/// A kill is worth the more the earlier it comes, and the fewer are alive at the end.
+class RewardCalculatorSurvival final : public IRewardCalculator, public Tracked
+{
+public:
+    RewardCalculatorSurvival(IGameRoundController& round, ICharacterEvents& events,
+                             IConfigsProvider<EConfigProperty>& config, ICharactersStorage& characters)
+        : _round(round), _events(events), _config(config), _characters(characters)
+    {
+    }
+
+    void Initialize(ICharacter& player) override;
+    int CalculateReward() override;
+
+private:
+    static constexpr float RewardReduceCoefficient = 0.1f;
+
+    IGameRoundController& _round;
+    ICharacterEvents& _events;
+    IConfigsProvider<EConfigProperty>& _config;
+    ICharactersStorage& _characters;
+    float _sumKillReward = 0;
+};
+
+} // namespace vexmoor
