@@ -1,0 +1,10 @@
+#include "characters/input/CustomButton.h"
+
+#include "engine/scene/ComponentFields.h"
+
+namespace vexmoor
+{
+
+VX_COMPONENT(CustomButton);
+
+} // namespace vexmoor

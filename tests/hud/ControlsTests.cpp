@@ -1,0 +1,172 @@
+#include "engine/input/Input.h"
+#include "hud/HudTest.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+using enum EInputEvents;
+
+class ControlsTest : public HudTest
+{
+protected:
+    ControlsTest()
+    {
+        elements.SetWeaponButtonsState(true);
+        elements.SetElementState(EHudControllerElement::FistAttackButton, false);
+        controls.SubscribeAxis(MoveAxis, {this, [this](Vector2 value) { move = value; }});
+        controls.SubscribeAxis(AimAxis, {this, [this](Vector2 value) { turned += value; }});
+        for (const auto& member : EnumMembers<EInputEvents>)
+            controls.SubscribeButtons(member.Value, {this, [this, button = member.Value] { ++presses[button]; }});
+    }
+
+    void DoubleTap(const Fingers::Target& target)
+    {
+        fingers.Tap(target);
+        fingers.Tap(target);
+        RunSeconds(1);
+    }
+
+    static constexpr Vector2 OnStick{220, 200};
+    static constexpr Vector2 InAimZone{760, 420};
+
+    Vector2 move{};
+    Vector2 turned{};
+    std::map<EInputEvents, int> presses;
+};
+
+TEST_F(ControlsTest, ThreeFingersMoveAimAndFireAtOnce)
+{
+    const int left = fingers.Down(OnStick);
+    const int right = fingers.Down(InAimZone);
+    const int trigger = fingers.Down("ShotButton");
+    presses.clear();
+    fingers.MoveBy(left, {250, 0});
+    fingers.MoveBy(right, {100, -50}, 2);
+    fingers.MoveBy(trigger, {30, 0});
+    EXPECT_EQ(move, Vector2(1, 0));
+    EXPECT_LT(Distance(turned, {30, -15}), 0.001f) << "only the first finger in the zone aims";
+    EXPECT_EQ(presses[ShotButton], 4);
+
+    fingers.Up(left);
+    EXPECT_EQ(move, Vector2());
+}
+
+TEST_F(ControlsTest, NothingStaysHeldWhenTheControlsGoAway)
+{
+    const std::function<void()> interruptions[] = {
+        [&] { elements.DeactivateHudRoot(); },
+        [&] { elements.HideAllElements(); },
+        [&] { engine.Get<Input>().PushFocusLost(); },
+    };
+    for (const auto& interrupt : interruptions)
+    {
+        const int left = fingers.Down(OnStick);
+        const int trigger = fingers.Down("ShotButton");
+        fingers.MoveBy(left, {0, 60});
+        interrupt();
+        RunFrames(2);
+        elements.ActivateHudRoot();
+        elements.SetWeaponButtonsState(true);
+        elements.SetElementState(EHudControllerElement::MoveStick, true);
+        presses.clear();
+        RunFrames(2);
+        EXPECT_EQ(move, Vector2());
+        EXPECT_EQ(presses[ShotButton], 0);
+        fingers.Up(left);
+        fingers.Up(trigger);
+    }
+}
+
+TEST_F(ControlsTest, ASecondFingerDoesNotTakeTheStick)
+{
+    const int thumb = fingers.Down(OnStick);
+    fingers.MoveBy(thumb, {0, 50});
+    fingers.Drag(Vector2(350, 300), Vector2(300, 300));
+    EXPECT_EQ(move, Vector2(0, 0.5f));
+}
+
+TEST_F(ControlsTest, ASlowFingerIsDamped)
+{
+    controls.SetSensetive(1);
+    const int finger = fingers.Down(InAimZone);
+    for (const auto& [pixels, expected] : {std::pair(3.0f, 1.0f), {-9.0f, -1.8f}, {12.0f, 12.0f}})
+    {
+        RunFrames(3);
+        turned = {};
+        fingers.MoveBy(finger, {pixels, 0});
+        EXPECT_FLOAT_EQ(turned.x, expected);
+    }
+}
+
+TEST_F(ControlsTest, ADoubleTapRunsUntilTheNextTouchOnTheStick)
+{
+    DoubleTap("ShotButtonForSniper");
+    EXPECT_EQ(presses[MoveAreaDoubleTapStart], 0);
+    DoubleTap(OnStick);
+    EXPECT_EQ(presses[MoveAreaDoubleTapStart], 1);
+
+    // A touch that nobody hears of must not use up the one that ends the run.
+    controls.SetInputLockState(true);
+    fingers.Tap(OnStick);
+    controls.SetInputLockState(false);
+    RunSeconds(1);
+    EXPECT_EQ(presses[MoveAreaDoubleTapFinish], 0);
+    fingers.Tap(OnStick);
+    EXPECT_EQ(presses[MoveAreaDoubleTapFinish], 1);
+}
+
+TEST_F(ControlsTest, TouchesOnAWindowReachNoControl)
+{
+    screen.Find("InventoryWindow/Inventory")->SetActive(true);
+    fingers.Drag(InAimZone, InAimZone + 100.0f);
+    DoubleTap(OnStick);
+    EXPECT_EQ(turned, Vector2());
+    EXPECT_TRUE(presses.empty());
+}
+
+TEST_F(ControlsTest, APhaseChangeInsideAPressAppliesFromTheNextOne)
+{
+    const Action<> count{this, [this] { ++presses[ExitButton]; }};
+    controls.SubscribeButtons(JumpButton, {this, [&] {
+                                               controls.UnSubscribeAll();
+                                               controls.SubscribeButtons(JumpButton, count);
+                                               controls.SubscribeButtons(JumpButton, count);
+                                           }});
+    controls.SubscribeButtons(JumpButton, {this, [this] { ++presses[TabButton]; }});
+    fingers.Tap("JumpButton");
+    fingers.Tap("JumpButton");
+    EXPECT_EQ(presses, (std::map<EInputEvents, int>{{ExitButton, 1}, {JumpButton, 1}, {TabButton, 1}}));
+}
+
+TEST_F(ControlsTest, KeysAndMouseWorkTheShownControls)
+{
+    auto& devices = engine.Get<Input>();
+    fingers.Click(InAimZone);
+    RunFrames(1);
+    ASSERT_TRUE(devices.IsMouseCaptured());
+    for (const char* key : {"Space", "R", "V", "I", "E", "H", "MouseRight"})
+        fingers.PressKey(key);
+    EXPECT_EQ(presses,
+              (std::map<EInputEvents, int>{
+                  {JumpButton, 1}, {ReloadButton, 1}, {SwitchCameraButton, 1}, {InventoryButton, 1}, {AimButton, 1}}));
+
+    devices.PushKey("W", true);
+    devices.PushMouseButton("MouseLeft", true);
+    devices.PushMouseMove({}, {100, 0});
+    RunFrames(3);
+    EXPECT_EQ(move, Vector2(0, 1));
+    EXPECT_FLOAT_EQ(turned.x, 15);
+    EXPECT_EQ(presses[ShotButton], 3);
+
+    controls.SetInputLockState(true);
+    RunFrames(2);
+    EXPECT_FALSE(devices.IsMouseCaptured());
+    EXPECT_EQ(presses[ShotButton], 3);
+}
+
+} // namespace
+
+} // namespace vexmoor
