@@ -1,10 +1,8 @@
 #include "characters/spawning/PlayerDeath.h"
 
-#include "characters/avatar/IAvatarController.h"
-#include "contracts/characters/IAvatarsContainer.h"
+#include "characters/player/PlayerPresence.h"
 #include "contracts/characters/INetworkContainer.h"
 #include "contracts/characters/IPlayer.h"
-#include "contracts/characters/IWeaponsContainer.h"
 #include "network/objects/INetworkObjects.h"
 
 namespace vexmoor
@@ -21,10 +19,7 @@ void AnnounceDeath(IPlayer& player, EHitType hitType, EDamageType damageType, EW
 
 void HidePlayer(IPlayer& player)
 {
-    IAvatarController& avatar = player.AvatarsContainer().AvatarController();
-    avatar.SetVisible(false);
-    avatar.SetCollisionState(false);
-    player.WeaponsContainer().SetWeaponsVisibleState(false);
+    SetPlayerPresent(player, false);
 }
 
 } // namespace vexmoor
