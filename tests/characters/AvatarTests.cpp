@@ -1,10 +1,13 @@
 #include "characters/YardTest.h"
+#include "characters/avatar/IAvatarSkinController.h"
 #include "characters/scenecameras/IWalkingCamera.h"
 #include "characters/spawning/IPlayerSpawnerBehavior.h"
 #include "contracts/battle/IObjectParentStorage.h"
+#include "contracts/economy/ISkins.h"
 #include "contracts/world/SpawnPointInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "frame/fade/IScreenFadeController.h"
 #include "frame/pooling/IPoolWrapper.h"
@@ -18,7 +21,10 @@ namespace
 using enum ECameraControllerType;
 using AvatarTest = YardTest;
 
-float PitchOf(const GameObject& object) { return DeltaAngle(object.EulerAngles().x, 0); }
+float PitchOf(const GameObject& object)
+{
+    return DeltaAngle(object.EulerAngles().x, 0);
+}
 
 TEST_F(AvatarTest, WalksWhereItFacesSlowerWhileAimingAndJumpsOnlyFromTheGround)
 {
@@ -81,7 +87,9 @@ TEST_F(AvatarTest, EachCameraKeepsItsPitchLimitsAndTheThirdPersonOneStaysOutOfWa
 TEST_F(AvatarTest, TheIntroDriftsThenSpawnsBehindAFadeUnlessTheRoundIsOver)
 {
     const Visitor anna = Join();
-    const auto spawn = [&] { anna.Get<IPlayerSpawnerBehavior>().SpawnPlayerWithFade(anna.Player, {{3, 0, 4}}, false, {}); };
+    const auto spawn = [&] {
+        anna.Get<IPlayerSpawnerBehavior>().SpawnPlayerWithFade(anna.Player, {{3, 0, 4}}, false, {});
+    };
     anna.Get<IWalkingCamera>().Play({{0, 5, 0}, FromEuler({0, 90, 0})}, {this, spawn});
     RunSeconds(1.5f);
     EXPECT_GT(anna.CameraObject().Position().x, 1.4f);
@@ -120,6 +128,15 @@ TEST_F(AvatarTest, FindsAFreePlaceAwayFromTheWall)
 {
     const Visitor anna = Enter({29, 0.05f, 0}, 90);
     EXPECT_THAT(anna.Player.AvatarHittingController().GetFreePlaceAround(), Near(Vector3(29, 0, 2), 0.01f));
+}
+
+TEST_F(AvatarTest, ChangesItsSkinInPlace)
+{
+    const Visitor anna = Join();
+    const SkinData& pilot = anna.Get<ISkinsDataProvider>().GetSkinData("Pilot");
+    anna.Player.AvatarsContainer().AvatarSkinController().SetSkin(pilot);
+    EXPECT_EQ(ObjectOf(anna.Player).Find("Body")->RequireComponent<MeshRenderer>().GetMesh(), pilot.BodyMesh);
+    EXPECT_EQ(ObjectOf(anna.Player).Find("Helmet")->RequireComponent<MeshRenderer>().GetMesh(), pilot.HelmetMesh);
 }
 
 TEST_F(AvatarTest, SceneParentsGiveTheirChildrenBackToThePools)

@@ -34,9 +34,15 @@ protected:
         return {score.Kills(), score.Deaths(), score.Assists()};
     }
 
-    static auto& TasksOf(const Visitor& visitor) { return dynamic_cast<armory::Tasks&>(visitor.Get<IDailyTasksProgressStorage>()).Progress; }
+    static auto& TasksOf(const Visitor& visitor)
+    {
+        return dynamic_cast<armory::Tasks&>(visitor.Get<IDailyTasksProgressStorage>()).Progress;
+    }
 
-    std::string KillText() const { return anna.Client.GetEngine().FindObject("KillText")->RequireComponent<ui::Text>().GetText(); }
+    std::string KillText() const
+    {
+        return anna.Client.GetEngine().FindObject("KillText")->RequireComponent<ui::Text>().GetText();
+    }
 
     const Visitor anna = Enter({0, 0.05f, 0});
     const Visitor boris = Enter({0, 0.05f, 8}, 180);
@@ -57,7 +63,8 @@ TEST_F(MirrorTest, FollowsItsOwnerFacesAndAimsAsSheDoesAndGoesWithHer)
     const GameObject& gun = *ObjectOf(annaAtBoris).Find("ThirdPersonWeaponPivot/SCARb");
     EXPECT_LT(Angle(gun.Forward(), anna.CameraObject().Forward()), 2);
     for (const std::string side : {"Left", "Right"})
-        EXPECT_THAT(ObjectOf(annaAtBoris).Find("Hips/" + side + "Hand")->Position(), Near(gun.Find(side + "HandPoint")->Position(), 0.05f));
+        EXPECT_THAT(ObjectOf(annaAtBoris).Find("Hips/" + side + "Hand")->Position(),
+                    Near(gun.Find(side + "HandPoint")->Position(), 0.05f));
 
     anna.Client.Quit();
     RunSeconds(1);
@@ -70,7 +77,8 @@ TEST_F(MirrorTest, CarriesItsOwnersWeaponsWithOneInEachHolsterAndSkipsWhatItDoes
         anna.Give(key);
     anna.Arm("Glock17");
     RunSeconds(0.5f);
-    for (const char* path : {"ThirdPersonWeaponPivot/Glock17", "ThirdPersonBackWeaponPoint/AK47", "ThirdPersonSideWeaponPoint/Magnum44"})
+    for (const char* path :
+         {"ThirdPersonWeaponPivot/Glock17", "ThirdPersonBackWeaponPoint/AK47", "ThirdPersonSideWeaponPoint/Magnum44"})
         EXPECT_TRUE(boris.Client.GetEngine().FindObject(path)) << path;
     const IInventoryWeaponGroup& weapons = annaAtBoris.Inventory().Weapons();
     EXPECT_FALSE(weapons.GetWeaponByName("M249")->Visible());
@@ -109,7 +117,8 @@ TEST_F(MirrorTest, AShotToTheHeadDoesMoreAndBothAgreeOnTheKill)
     EXPECT_EQ(ObjectOf(anna.Mirror(boris)).RequireComponent<Animator>().CurrentState(), "Dead");
     EXPECT_THAT(Score(annaAtBoris), ElementsAre(1, 0, 0));
     EXPECT_THAT(Score(anna.Mirror(boris)), ElementsAre(0, 1, 0));
-    EXPECT_THAT(TasksOf(anna), ElementsAre(Pair(EDailyTasksType::KillEnemiesInBattleRoyale, 1), Pair(EDailyTasksType::KillEnemiesWitchSniperRifleInBatlleRoyale, 1)));
+    EXPECT_THAT(TasksOf(anna), ElementsAre(Pair(EDailyTasksType::KillEnemiesInBattleRoyale, 1),
+                                           Pair(EDailyTasksType::KillEnemiesWitchSniperRifleInBatlleRoyale, 1)));
 }
 
 TEST_F(MirrorTest, NobodyIsCreditedWithTheirOwnDeathAndAKillerWhoLeftCostsOnlyTheKill)
@@ -140,7 +149,8 @@ TEST_F(MirrorTest, TheKillCameraShowsTheKillerThenHandsTheCameraBack)
 {
     const WeaponData& weapon = anna.Get<IWeaponDataProvider>().GetWeaponData("SVD");
     Hurt(anna, 100, boris.Player.Id());
-    anna.Get<IKillCameraController>().OnDie(boris.Player.Id(), EDamageType::Weapon, &weapon, true, {this, [&] { anna.Spawn({5, 0, 5}); }});
+    anna.Get<IKillCameraController>().OnDie(boris.Player.Id(), EDamageType::Weapon, &weapon, true,
+                                            {this, [&] { anna.Spawn({5, 0, 5}); }});
     RunSeconds(2);
     EXPECT_THAT(anna.CameraObject().Position(), Near(Vector3(0, 2.25f, 3), 0.05f));
     EXPECT_THAT(KillText(), testing::HasSubstr("SVD"));
@@ -157,7 +167,8 @@ TEST_F(MirrorTest, TheKillCameraStaysPutWithoutAKillerAndOutlivesTheRoundOnlyFor
     {
         bool isComplete = false;
         const Vector3 before = anna.CameraObject().Position();
-        anna.Get<IKillCameraController>().OnDie(77, EDamageType::Weapon, nullptr, willRespawn, {this, [&] { isComplete = true; }});
+        anna.Get<IKillCameraController>().OnDie(77, EDamageType::Weapon, nullptr, willRespawn,
+                                                {this, [&] { isComplete = true; }});
         anna.Get<IGameRoundController>().GameOver();
         RunSeconds(7);
         EXPECT_EQ(isComplete, !willRespawn);
@@ -168,8 +179,13 @@ TEST_F(MirrorTest, TheKillCameraStaysPutWithoutAKillerAndOutlivesTheRoundOnlyFor
 
 TEST_F(MirrorTest, TheAimLockTakesACentredPlayerAndBreaksByInputOrDeath)
 {
-    ILockTargetController& lock = anna.Get<IPlayerViewsFactory>().CreateLockTargetController(anna.Player, ObjectOf(anna.Player));
-    const auto search = [&] { ObjectOf(anna.Player).RequireComponent<LockTargetView>().FindTargetFromPlayers(anna.Get<ICharactersStorage>().GetPlayers()); };
+    ILockTargetController& lock =
+        anna.Get<IPlayerViewsFactory>().CreateLockTargetController(anna.Player, ObjectOf(anna.Player));
+    const auto search = [&] {
+        ObjectOf(anna.Player)
+            .RequireComponent<LockTargetView>()
+            .FindTargetFromPlayers(anna.Get<ICharactersStorage>().GetPlayers());
+    };
     const auto isLocked = [&] {
         const Quaternion before = ObjectOf(anna.Player).Rotation();
         anna.Avatar().InputAimAxis({0.01f, 0});
@@ -190,29 +206,6 @@ TEST_F(MirrorTest, TheAimLockTakesACentredPlayerAndBreaksByInputOrDeath)
     EXPECT_TRUE(isLocked());
     Hurt(boris, 100, anna.Player.Id());
     EXPECT_FALSE(isLocked());
-}
-
-TEST_F(MirrorTest, Look)
-{
-    anna.Give("M249"); anna.Give("Glock17"); anna.Arm("SCARb");
-    boris.Give("SVD"); boris.Arm("AK47");
-    boris.Spawn({-1, 0.05f, 4}, 140);
-    boris.Aim({0, 12});
-    RunSeconds(3);
-    anna.Client.SaveScreenshot("/tmp/ch1.png");
-    anna.Get<ICameraControllerSwitcher>().SetCameraController(ECameraControllerType::ThirdPerson);
-    anna.Aim({0, -10});
-    RunSeconds(1);
-    anna.Walk({0, 1});
-    RunSeconds(0.4f);
-    anna.Client.SaveScreenshot("/tmp/ch2.png");
-    boris.Aim({0, -20});
-    boris.Client.SaveScreenshot("/tmp/ch3.png");
-    anna.Walk({});
-    Hurt(anna, 100, boris.Player.Id());
-    anna.Get<IKillCameraController>().OnDie(boris.Player.Id(), EDamageType::Weapon, &anna.Get<IWeaponDataProvider>().GetWeaponData("AK47"), true, {});
-    RunSeconds(1);
-    anna.Client.SaveScreenshot("/tmp/ch4.png");
 }
 
 } // namespace

@@ -26,7 +26,12 @@ TEST(CharacterModel, ArmorTakesWholeWeaponHitsAndNothingElse)
         int HpAfter, ArmorAfter;
     };
     using enum EDamageType;
-    for (const Case& c : {Case{100, 1, 90, Weapon, 100, 0}, {100, 30, 10, Weapon, 100, 20}, {100, 0, 30, Weapon, 70, 0}, {100, 30, 1, DeathArea, 99, 30}, {100, 30, 250, Barrel, 0, 30}, {0, 30, 10, Weapon, 0, 30}})
+    for (const Case& c : {Case{100, 1, 90, Weapon, 100, 0},
+                          {100, 30, 10, Weapon, 100, 20},
+                          {100, 0, 30, Weapon, 70, 0},
+                          {100, 30, 1, DeathArea, 99, 30},
+                          {100, 30, 250, Barrel, 0, 30},
+                          {0, 30, 10, Weapon, 0, 30}})
     {
         CharacterModel model("Anna", 100, 100);
         model.SetHp(c.Hp);
@@ -40,7 +45,9 @@ TEST(CharacterModel, DiesOnceAndNamesTheOthersWhoHurtItInThatLife)
 {
     CharacterModel model("Anna", 100, 100);
     std::vector<std::vector<int>> deaths;
-    const auto record = [&](EHitType, EDamageType, EWeaponType, int, int, std::span<const int> assists) { deaths.emplace_back(assists.begin(), assists.end()); };
+    const auto record = [&](EHitType, EDamageType, EWeaponType, int, int, std::span<const int> assists) {
+        deaths.emplace_back(assists.begin(), assists.end());
+    };
     model.OnDie += {&model, record};
 
     model.SetHp(100);
@@ -54,8 +61,10 @@ TEST(CharacterModel, DiesOnceAndNamesTheOthersWhoHurtItInThatLife)
 
 TEST(PlayerSync, LeadsAPositionByTwiceTheVelocityUpToALimit)
 {
-    EXPECT_THAT(PlayerNetworkContainerBuilder::Extrapolate({10, 0, 0}, {4, 0, 0}, 0.25f), Near(Vector3(11.25f, 0, 0), 1e-4f));
-    EXPECT_THAT(PlayerNetworkContainerBuilder::Extrapolate({10, 0, 0}, {1, 0, 0}, 0.5f), Near(Vector3(11, 0, 0), 1e-4f));
+    EXPECT_THAT(PlayerNetworkContainerBuilder::Extrapolate({10, 0, 0}, {4, 0, 0}, 0.25f),
+                Near(Vector3(11.25f, 0, 0), 1e-4f));
+    EXPECT_THAT(PlayerNetworkContainerBuilder::Extrapolate({10, 0, 0}, {1, 0, 0}, 0.5f),
+                Near(Vector3(11, 0, 0), 1e-4f));
 }
 
 } // namespace

@@ -55,7 +55,8 @@ public:
         GameObject& avatar = Get<IPlayerViewsFactory>().CreateLocalViewNetwork(Get<SharedData>().SkinName);
         IPlayer& player = Get<IPlayerBuilder>().BuildLocalPlayer(Get<SharedData>().PlayerNickname, avatar);
         HidePlayer(player);
-        const auto die = [&player](EHitType hit, EDamageType damage, EWeaponType weapon, int owner, int id, std::span<const int> assists) {
+        const auto die = [&player](EHitType hit, EDamageType damage, EWeaponType weapon, int owner, int id,
+                                   std::span<const int> assists) {
             player.Die();
             AnnounceDeath(player, hit, damage, weapon, owner, id, assists);
         };
@@ -95,9 +96,15 @@ private:
 
 } // namespace
 
-GameObject& ObjectOf(const ICharacter& character) { return character.AvatarTransformPoints().Object(); }
+GameObject& ObjectOf(const ICharacter& character)
+{
+    return character.AvatarTransformPoints().Object();
+}
 
-bool IsDrawn(const ICharacter& character) { return ObjectOf(character).Find("Helmet")->RequireComponent<MeshRenderer>().IsActiveAndEnabled(); }
+bool IsDrawn(const ICharacter& character)
+{
+    return ObjectOf(character).Find("Helmet")->RequireComponent<MeshRenderer>().IsActiveAndEnabled();
+}
 
 IPlayer& Visitor::Mirror(const Visitor& other) const
 {
@@ -123,7 +130,9 @@ void Visitor::Aim(Vector2 degrees) const
     Avatar().InputAimAxis(degrees);
     View().SetAimDirection(degrees);
     const bool isFirstPerson = Player.CameraControllerType() == ECameraControllerType::FirstPerson;
-    ObjectOf(Player).Find(isFirstPerson ? "FirstPersonWeaponRotatePoint" : "ThirdPersonWeaponRotatePoint")->SetRotation(CameraObject().Rotation());
+    ObjectOf(Player)
+        .Find(isFirstPerson ? "FirstPersonWeaponRotatePoint" : "ThirdPersonWeaponRotatePoint")
+        ->SetRotation(CameraObject().Rotation());
 }
 
 IWeapon& Visitor::Give(std::string_view weaponKey) const
@@ -135,7 +144,8 @@ IWeapon& Visitor::Give(std::string_view weaponKey) const
 
 IWeapon& Visitor::Arm(std::string_view weaponKey) const
 {
-    Player.Inventory().Ammos().Push(&Get<IAmmoFactory>().CreateAmmo(Get<IWeaponDataProvider>().GetWeaponData(weaponKey).BulletName));
+    Player.Inventory().Ammos().Push(
+        &Get<IAmmoFactory>().CreateAmmo(Get<IWeaponDataProvider>().GetWeaponData(weaponKey).BulletName));
     IWeapon& weapon = Give(weaponKey);
     Player.WeaponsContainer().SetCurrentWeapon(&weapon);
     return weapon;
@@ -152,7 +162,8 @@ Visitor YardTest::Join()
 {
     GameClient& client = AddClientIn(ESceneType::Base, {.Link = {.Delay = std::chrono::milliseconds(50)}});
     const auto load = [&client] { client.Get<ISceneNavigation<ESceneType>>().LoadScene(ESceneType::Game); };
-    client.Get<INetworkMatchmaking<EGameMode>>().JoinOrCreateRoom("Map01", 4, EGameMode::Deathmatch, "", 1000, 0, {this, load});
+    client.Get<INetworkMatchmaking<EGameMode>>().JoinOrCreateRoom("Map01", 4, EGameMode::Deathmatch, "", 1000, 0,
+                                                                  {this, load});
     if (!RunUntil([&] { return client.IsIn(ESceneType::Game); }))
         throw std::runtime_error("The client did not reach the yard.");
     RunSeconds(0.5f);
@@ -163,7 +174,9 @@ Visitor YardTest::Enter(Vector3 position, float yaw)
 {
     const Visitor visitor = Join();
     visitor.Spawn(position, yaw);
-    visitor.Get<ICameraControllerSwitcherBuilder>().BuildGameCameraSwitcher(ObjectOf(visitor.Player)).SetCameraController(ECameraControllerType::FirstPerson);
+    visitor.Get<ICameraControllerSwitcherBuilder>()
+        .BuildGameCameraSwitcher(ObjectOf(visitor.Player))
+        .SetCameraController(ECameraControllerType::FirstPerson);
     RunSeconds(0.5f);
     return visitor;
 }
