@@ -19,6 +19,7 @@
 #include "characters/camera/CameraShaker.h"
 #include "characters/camera/ICameraSettings.h"
 #include "characters/camera/ICameraShaker.h"
+#include "characters/input/InputController.h"
 #include "characters/parents/ObjectParentStorage.h"
 #include "characters/registry/CharacterEventBinder.h"
 #include "characters/registry/CharacterEvents.h"
@@ -78,10 +79,16 @@
 #include "frame/windows/IWindow.h"
 #include "frame/windows/WindowController.h"
 #include "hub/start/MapInfoDataProvider.h"
+#include "hud/damage/DamageIndicatorController.h"
+#include "hud/elements/HudController.h"
+#include "hud/hitmarker/CrosshairHitController.h"
+#include "hud/layout/UiLayoutDataProvider.h"
+#include "hud/windows/GameWindowFsm.h"
 #include "weapons/armor/ArmorController.h"
 #include "weapons/bullets/BulletFactory.h"
 #include "weapons/factory/WeaponFactory.h"
 #include "weapons/inventory/InventoryFactory.h"
+#include "weapons/inventorywindow/InventoryWindowController.h"
 #include "weapons/items/IGrenade.h"
 #include "weapons/items/InventoryItemFactory.h"
 #include "weapons/items/ItemFactories.h"
@@ -115,7 +122,7 @@ void BindFrame(Container& container)
 
 void BindCharacters(Container& container)
 {
-    //+ container.Bind<IInputController, InputController>();
+    container.Bind<IInputController, InputController>();
     container.Bind<IPlayerFactory, PlayerFactory>();
     container.Bind<IPlayerViewsFactory, PlayerViewsFactory>();
     container.Bind<IPlayerBuilder, PlayerBuilderGame>();
@@ -151,7 +158,7 @@ void BindWeapons(Container& container)
     container.Bind<IInventoryItemFactory, InventoryItemFactory>();
     container.Bind<IWeaponDataProvider, WeaponDataProvider>();
     container.Bind<IWeaponFactory, WeaponFactory>();
-    //+ container.Bind<IInventoryWindow, InventoryWindowController>();
+    container.Bind<IInventoryWindow, InventoryWindowController>();
     //+ container.Bind<ITakeBackpackWindowController, TakeBackpackWindowController>();
     container.Bind<IWeaponDefaultSelector, WeaponDefaultSelector>();
 }
@@ -196,18 +203,18 @@ void BindHud(Container& container)
     //+ container.Bind<IDecalController, DecalController>();
     //+ container.Bind<IPlayersTableController, PlayersTableController>();
     //+ container.Bind<IGameEventsInfoController, GameEventsInfoController>();
-    //+ container.Bind<IHudController, HudController>();
+    container.Bind<IHudController, HudController>();
     //+ container.Bind<ITabMenuController, TabMenuController>();
     //+ container.Bind<IBattleResultsController, BattleResultsController>();
     //+ container.Bind<IBattleResultsPerson, BattleResultsPersonController>();
-    //+ container.Bind<ICrosshairHitController, CrosshairHitController>();
+    container.Bind<ICrosshairHitController, CrosshairHitController>();
     //+ container.Bind<IBattlePerfomanceController, BattlePerfomanceController>();
     //+ container.Bind<IRadar, RadarController>();
     //+ container.Bind<IFullScreenMap, FullScreenMapController>();
-    //+ container.Bind<IUiLayoutDataProvider, UiLayoutDataProvider>();
-    //+ container.Bind<IDamageIndicator, DamageIndicatorController>();
+    container.Bind<IUiLayoutDataProvider, UiLayoutDataProvider>();
+    container.Bind<IDamageIndicator, DamageIndicatorController>();
     container.Bind<IWindowController<EGameWindowType>, WindowControllerAdvanced<EGameWindowType>>();
-    //+ container.Bind<IWindowFSM<EGameWindowType>, GameWindowFsm>();
+    container.Bind<IWindowFSM<EGameWindowType>, GameWindowFsm>();
 }
 
 void BindBattle(Container& container)

@@ -39,6 +39,9 @@
 #include "frame/profile/SharedRestartGameData.h"
 #include "frame/viewfilter/IViewFilter.h"
 #include "hub/start/MapInfoDataProvider.h"
+#include "hud/damage/IDamageIndicator.h"
+#include "hud/hitmarker/ICrosshairHitController.h"
+#include "hud/layout/IUiLayoutDataProvider.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/objects/INetworkObjects.h"
@@ -87,7 +90,7 @@ void GameInfrastructure::LoadData()
     Get<IAmmoDataProvider>().LoadData("Jsons/Ammo");
     //+ Get<IDeathAreaDataProvider>().LoadData("Jsons/DeathArea");
     //+ Get<IBotNamesProvider>().LoadData("Jsons/BotNames");
-    //+ Get<IUiLayoutDataProvider>().LoadData("Jsons/UiLayout/");
+    Get<IUiLayoutDataProvider>().LoadData("Jsons/UiLayout/");
     //+ Get<IBotsDispersionDataProvider>().LoadData("Jsons/BotsDispersions");
     Get<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
     Get<IAidKitsDataProvider>().LoadData("Jsons/AidKits");
@@ -145,16 +148,16 @@ void GameInfrastructure::InitializeServices(IPlayer& player)
     Get<IGameTimeProvider>().Initialize();
     Get<IPlayerBuilder>().Initialize();
     Get<IDailyTasksProgressStorage>().Initialize();
-    //+ Get<IInventoryWindow>().Initialize(player.Inventory());
+    Get<IInventoryWindow>().Initialize(player.Inventory());
     Get<IArmorController>().Initialize(player);
     Get<IAliveCounterBehavior>().Initialize();
     //+ Get<IKillCameraController>().Initialize(player);
     //+ Get<ICameraSettings>().Initialize();
     //+ Get<ICameraControllerSwitcherBuilder>().Initialize(player, ECameraControllerType::FirstPerson);
-    //+ Get<IDamageIndicator>().Initialize(player);
+    Get<IDamageIndicator>().Initialize(player);
     Get<IWeaponDefaultSelector>().Initialize(player);
     //+ Get<IDropItemSyncManager>().Initialize();
-    //+ Get<ICrosshairHitController>().Inititalize();
+    Get<ICrosshairHitController>().Inititalize();
     Get<ICharacterEvents>().Initialize();
     //+ Get<IBotManagerUi>().Initialize();
     //+ Get<ISettingsGeneralController>().Initialize();
@@ -168,11 +171,11 @@ void GameInfrastructure::StartBattle(IPlayer& player)
 {
     // The modes disconnect by themselves once the results are up.
     //+ Get<IBattleResultsController>().OnOpen += {this, [this](bool) {
-    //Get<INetworkDiconnectObserver>().SetDisconnectCallback({}); }};
+    // Get<INetworkDiconnectObserver>().SetDisconnectCallback({}); }};
     //+ Get<IGameSceneLogic>().OnExit += {this, &GameInfrastructure::OnExit};
     //+ Get<IBattlePerfomanceController>().StartPerfomanceCounting();
     //+ Get<INetworkDiconnectObserver>().SetDisconnectCallback({this, [this] {
-    //Get<IDisconnectEventBuilder>().Disconnect(); }});
+    // Get<IDisconnectEventBuilder>().Disconnect(); }});
     StartAnalytics(player);
     Get<IGameStatisticStorage>().Increment(EStatisticType::GameStart);
 
@@ -205,7 +208,7 @@ void GameInfrastructure::RegisterForFrames()
     _eventMediator.Register<IApplicationPauseListener>(Get<IGameRoundController>());
     _eventMediator.Register<IApplicationPauseListener>(Get<IGameRoundLandingAreaController>());
     //+ RegisterUpdatables<IBotSyncSender>();
-    //+ RegisterUpdatables<ICrosshairHitController>();
+    RegisterUpdatables<ICrosshairHitController>();
     RegisterUpdatables<IAliveCounterBehavior>();
     //+ RegisterUpdatables<IBattlePerfomanceController, IRadar, IFullScreenMap>();
     //+ _eventMediator.Register<IApplicationQuitListener>(Get<IGameSceneLogic>());

@@ -2,6 +2,7 @@
 
 #include "app/battle/GameSceneObjectStorage.h"
 #include "battle/round/GameTimeView.h"
+#include "characters/input/InputControllerView.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,9 @@
 #include "frame/fade/ScreenFadeView.h"
 #include "frame/messagebox/IMessageBox.h"
 #include "frame/messagebox/MessageBoxControllerView.h"
+#include "hud/damage/DamageIndicatorView.h"
+#include "hud/elements/HudControllerView.h"
+#include "weapons/inventorywindow/InventoryWindowView.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
 
 namespace vexmoor
@@ -19,20 +23,20 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
 {
     [[maybe_unused]] GameObject& camera = _engine.RequireComponent<Camera>().Object();
 
-    //+ Join<IInputController>(_engine.RequireComponent<InputControllerView>());
+    Join<IInputController>(_engine.RequireComponent<InputControllerView>());
     //+ Join<IGameSceneLogic>(_engine.RequireComponent<GameSceneLogicView>());
     //+ Join<IPlayersTableController>(_engine.RequireComponent<PlayersTableControllerView>());
     //+ Join<IGameEventsInfoController>(_engine.RequireComponent<GameEventsInfoView>());
     //+ Join<IDecalController>(_engine.RequireComponent<DecalControllerView>());
     Join<IScreenFadeController>(_engine.RequireComponent<ScreenFadeView>());
-    //+ Join<IHudController>(_engine.RequireComponent<HudControllerView>());
+    Join<IHudController>(_engine.RequireComponent<HudControllerView>());
     Join<IMessageBox>(_engine.RequireComponent<MessageBoxControllerView>());
     Join<IGameRoundController>(_engine.RequireComponent<GameRoundView>());
     Join<IGameRoundLandingAreaController>(_engine.RequireComponent<GameRoundLandingAreaView>());
     //+ Join<ITabMenuController>(_engine.RequireComponent<TabMenuControllerView>());
     //+ Join<IBattleResultsController>(_engine.RequireComponent<BattleResultsView>());
     //+ Join<IBattleResultsPerson>(_engine.RequireComponent<BattleResultsPersonView>());
-    //+ Join<IInventoryWindow>(_engine.RequireComponent<InventoryWindowView>());
+    Join<IInventoryWindow>(_engine.RequireComponent<InventoryWindowView>());
     //+ Join<ITakeBackpackWindowController>(_engine.RequireComponent<TakeBackpackWindowView>());
     Join<ISpawnPointProviderPlayer>(objects.SpawnPointProviderPlayerView);
     Join<ISpawnPointProviderLandingArea>(objects.SpawnPointProviderLandingAreaView);
@@ -45,7 +49,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     //+ Join<ICameraShaker>(camera.AddComponent<CameraShakerView>());
     //+ Join<IWalkingCamera>(camera.AddComponent<WalkingCameraView>());
     //+ Join<IFollowingCamera>(camera.AddComponent<FollowingCameraView>());
-    //+ Join<IDamageIndicator>(_engine.RequireComponent<DamageIndicatorView>());
+    Join<IDamageIndicator>(_engine.RequireComponent<DamageIndicatorView>());
     //+ Join<IBotManagerUi>(_engine.RequireComponent<BotManagerUiView>());
     //+ Join<ISettingsGeneralController>(_engine.RequireComponent<SettingsGeneralView>());
     //+ Join<ISettingsControlsController>(_engine.RequireComponent<SettingsControlsView>());
