@@ -5,43 +5,12 @@
 #include "battle/round/GameRoundLandingAreaController.h"
 #include "battle/round/GameTimeProvider.h"
 #include "battle/score/AliveCounterBehavior.h"
-#include "characters/armament/IWeaponsContainerBuilder.h"
-#include "characters/armament/WeaponsContainerBuilder.h"
-#include "characters/assembly/IPlayerBuilder.h"
-#include "characters/assembly/IPlayerViewsFactory.h"
-#include "characters/assembly/PlayerBuilders.h"
-#include "characters/assembly/PlayerFactory.h"
-#include "characters/assembly/PlayerNetworkContainerBuilder.h"
-#include "characters/assembly/PlayerViewsFactory.h"
-#include "characters/avatar/AvatarsContainerBuilder.h"
-#include "characters/avatar/IAvatarsContainerBuilder.h"
-#include "characters/camera/CameraSettings.h"
-#include "characters/camera/CameraShaker.h"
-#include "characters/camera/ICameraSettings.h"
-#include "characters/camera/ICameraShaker.h"
+#include "characters/assembly/CharacterBindings.h"
 #include "characters/input/InputController.h"
-#include "characters/parents/ObjectParentStorage.h"
-#include "characters/registry/CharacterEventBinder.h"
-#include "characters/registry/CharacterEvents.h"
-#include "characters/registry/CharactersStorage.h"
-#include "characters/scenecameras/FollowingCamera.h"
-#include "characters/scenecameras/IFollowingCamera.h"
-#include "characters/scenecameras/IKillCameraController.h"
-#include "characters/scenecameras/IWalkingCamera.h"
-#include "characters/scenecameras/KillCameraController.h"
-#include "characters/scenecameras/WalkingCamera.h"
-#include "characters/spawning/IPlayerSpawnerBehavior.h"
-#include "characters/spawning/PlayerSpawnerBehaviors.h"
-#include "characters/switcher/CameraControllerSwitcher.h"
-#include "characters/switcher/CameraControllerSwitcherBuilder.h"
-#include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/battle/IAliveCounterBehavior.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
 #include "contracts/battle/IGameTimeProvider.h"
-#include "contracts/battle/IObjectParentStorage.h"
-#include "contracts/characters/ICharacterEvents.h"
-#include "contracts/characters/ICharactersStorage.h"
 #include "contracts/economy/IDailyTasksProgressStorage.h"
 #include "contracts/economy/IGameStatisticStorage.h"
 #include "contracts/hud/EGameWindowType.h"
@@ -123,23 +92,7 @@ void BindFrame(Container& container)
 void BindCharacters(Container& container)
 {
     container.Bind<IInputController, InputController>();
-    container.Bind<IPlayerFactory, PlayerFactory>();
-    container.Bind<IPlayerViewsFactory, PlayerViewsFactory>();
-    container.Bind<IPlayerBuilder, PlayerBuilderGame>();
-    container.Bind<ICharactersStorage, CharactersStorage>();
-    container.Bind<ICharacterEvents, CharacterEvents>();
-    container.Bind<ICharacterEventsBinder, CharacterEventBinder>();
-    container.Bind<IAvatarsContainerBuilder, AvatarsContainerBuilder>();
-    container.Bind<IPlayerNetworkContainerBuilder, PlayerNetworkContainerBuilder>();
-    container.Bind<IPlayerSpawnerBehavior, PlayerSpawnerBehaviorGame>();
-    container.Bind<ICameraSettings, GameCameraSettings>();
-    container.Bind<ICameraControllerSwitcher, CameraControllerSwitcher>();
-    container.Bind<ICameraControllerSwitcherBuilder, CameraControllerSwitcherBuilder>();
-    container.Bind<IWeaponsContainerBuilder, WeaponsContainerBuilder>();
-    container.Bind<ICameraShaker, CameraShaker>();
-    container.Bind<IKillCameraController, KillCameraController>();
-    container.Bind<IWalkingCamera, WalkingCameraController>();
-    container.Bind<IFollowingCamera, FollowingCameraController>();
+    BindBattleCharacters(container);
 }
 
 void BindWeapons(Container& container)
@@ -220,7 +173,6 @@ void BindHud(Container& container)
 void BindBattle(Container& container)
 {
     //+ container.Bind<IGameSceneLogic, GameSceneLogic>();
-    container.Bind<IObjectParentStorage, ObjectParentStorage>();
     container.Bind<IGameRoundController, GameRoundController>();
     container.Bind<IGameRoundLandingAreaController, GameRoundLandingAreaController>();
     //+ container.Bind<IGameSceneBuilder, GameSceneBuilder>();

@@ -8,6 +8,9 @@
 #include "characters/camera/ICameraSettings.h"
 #include "characters/input/IInputController.h"
 #include "characters/routing/IInputBuilder.h"
+#include "characters/scenecameras/IFollowingCamera.h"
+#include "characters/scenecameras/IKillCameraController.h"
+#include "characters/scenecameras/IWalkingCamera.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/battle/IAliveCounterBehavior.h"
 #include "contracts/battle/IDeathAreaController.h"
@@ -151,9 +154,9 @@ void GameInfrastructure::InitializeServices(IPlayer& player)
     Get<IInventoryWindow>().Initialize(player.Inventory());
     Get<IArmorController>().Initialize(player);
     Get<IAliveCounterBehavior>().Initialize();
-    //+ Get<IKillCameraController>().Initialize(player);
-    //+ Get<ICameraSettings>().Initialize();
-    //+ Get<ICameraControllerSwitcherBuilder>().Initialize(player, ECameraControllerType::FirstPerson);
+    Get<IKillCameraController>().Initialize(player);
+    Get<ICameraSettings>().Initialize();
+    Get<ICameraControllerSwitcherBuilder>().Initialize(player, ECameraControllerType::FirstPerson);
     Get<IDamageIndicator>().Initialize(player);
     Get<IWeaponDefaultSelector>().Initialize(player);
     //+ Get<IDropItemSyncManager>().Initialize();
@@ -202,7 +205,7 @@ void GameInfrastructure::StartAnalytics(IPlayer& player)
 
 void GameInfrastructure::RegisterForFrames()
 {
-    //+ RegisterUpdatables<IWalkingCamera, IFollowingCamera>();
+    RegisterUpdatables<IWalkingCamera, IFollowingCamera>();
     //+ RegisterUpdatables<IDecalController>();
     RegisterUpdatables<IScreenFadeController>();
     _eventMediator.Register<IApplicationPauseListener>(Get<IGameRoundController>());

@@ -2,7 +2,11 @@
 
 #include "app/battle/GameSceneObjectStorage.h"
 #include "battle/round/GameTimeView.h"
+#include "characters/camera/CameraShaker.h"
 #include "characters/input/InputControllerView.h"
+#include "characters/scenecameras/FollowingCamera.h"
+#include "characters/scenecameras/KillCameraView.h"
+#include "characters/scenecameras/WalkingCamera.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
 #include "engine/render/Camera.h"
@@ -21,7 +25,7 @@ namespace vexmoor
 
 void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
 {
-    [[maybe_unused]] GameObject& camera = _engine.RequireComponent<Camera>().Object();
+    GameObject& camera = _engine.RequireComponent<Camera>().Object();
 
     Join<IInputController>(_engine.RequireComponent<InputControllerView>());
     //+ Join<IGameSceneLogic>(_engine.RequireComponent<GameSceneLogicView>());
@@ -45,10 +49,10 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<ISpawnPointProviderWalkingCamera>(objects.SpawnPointProviderWalkingCameraView);
     //+ Join<IRadar>(_engine.RequireComponent<RadarView>());
     //+ Join<IFullScreenMap>(_engine.RequireComponent<FullScreenMapView>());
-    //+ Join<IKillCameraController>(_engine.RequireComponent<KillCameraView>());
-    //+ Join<ICameraShaker>(camera.AddComponent<CameraShakerView>());
-    //+ Join<IWalkingCamera>(camera.AddComponent<WalkingCameraView>());
-    //+ Join<IFollowingCamera>(camera.AddComponent<FollowingCameraView>());
+    Join<IKillCameraController>(_engine.RequireComponent<KillCameraView>());
+    Join<ICameraShaker>(camera.AddComponent<CameraShakerView>());
+    Join<IWalkingCamera>(camera.AddComponent<WalkingCameraView>());
+    Join<IFollowingCamera>(camera.AddComponent<FollowingCameraView>());
     Join<IDamageIndicator>(_engine.RequireComponent<DamageIndicatorView>());
     //+ Join<IBotManagerUi>(_engine.RequireComponent<BotManagerUiView>());
     //+ Join<ISettingsGeneralController>(_engine.RequireComponent<SettingsGeneralView>());
