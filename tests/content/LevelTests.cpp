@@ -153,5 +153,26 @@ TEST_F(IslandTest, ThereIsCoverNearEveryPlayerPoint)
     }
 }
 
+class RangeTest : public LevelTest
+{
+protected:
+    RangeTest() : LevelTest("Levels/Range/Range") {}
+};
+
+TEST_F(RangeTest, EveryPointCanBeWalkedToAndTheArmedBotHasNobodyInReach)
+{
+    const Vector3 player = level.Find("PlayerPoint")->Position();
+    ExpectReachable("BarrelPoints", 60, 0, player);
+    ExpectReachable("LootPoints", 9, 1.15f, player);
+    ExpectClearAhead("IntroPoints");
+    for (const char* parent : {"StandPoints", "AreaPoints", "Ways"})
+        ExpectReachable(parent, 2, 0.05f, player);
+
+    for (const Vector3 armed : Points("AreaPoints"))
+        for (const char* parent : {"StandPoints", "Ways", "LootPoints"})
+            for (const Vector3 other : Points(parent))
+                EXPECT_GT(Distance(armed, other), 33) << parent;
+}
+
 } // namespace
 } // namespace vexmoor
