@@ -31,8 +31,7 @@ void KeepOnlyScenery(ObjectData& object)
         std::ranges::any_of(object.Components, [](const auto& each) { return IsOfType(each, "Collider"); });
     std::erase_if(object.Components, [&](const ComponentData& each) {
         return !IsOfType(each, "Collider") && !IsOfType(each, "RigidBody") && !IsOfType(each, "NavMeshSurface") &&
-               !IsOfType(each, "Ground") && !IsOfType(each, "Scatter") &&
-               !(collides && each.Key == "MeshRenderer");
+               !IsOfType(each, "Ground") && !IsOfType(each, "Scatter") && !(collides && each.Key == "MeshRenderer");
     });
     for (ObjectData& child : object.Children)
         KeepOnlyScenery(child);

@@ -18,7 +18,8 @@ struct GroundSpot
     Color Paint;
 };
 
-/// Marks its object's mesh as the land that OnGround and Scatter put things on. The object lies at the origin, unturned.
+/// Marks its object's mesh as the land that OnGround and Scatter put things on. The object lies at the origin,
+/// unturned.
 class Ground final : public Component
 {
 public:
