@@ -2,6 +2,8 @@
 
 #include "contracts/characters/ICharacter.h"
 #include "contracts/characters/ICharactersStorage.h"
+#include "world/barrels/IBarrels.h"
+#include "world/dropitems/IDropItems.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
 #include "world/spawnpoints/SpawnPoints.h"
 
@@ -78,6 +80,34 @@ private:
 
 using SpawnPointProviderPlayerController = CharacterSpawnPointProvider<ISpawnPointProviderPlayer>;
 using SpawnPointProviderLandingAreaController = CharacterSpawnPointProvider<ISpawnPointProviderLandingArea>;
+
+class SpawnPointProviderBarrelsController final : public FreeSpawnPointProvider<ISpawnPointProviderBarrels>
+{
+public:
+    SpawnPointProviderBarrelsController(IBarrelsStorage& barrels, Random& random)
+        : FreeSpawnPointProvider(random), _barrels(barrels)
+    {
+    }
+
+private:
+    std::vector<Vector3> Occupants() const override { return PositionsOf(_barrels.GetBarrels()); }
+
+    IBarrelsStorage& _barrels;
+};
+
+class SpawnPointProviderDropItemController final : public FreeSpawnPointProvider<ISpawnPointProviderDropItem>
+{
+public:
+    SpawnPointProviderDropItemController(IDropItemMediator& dropItems, Random& random)
+        : FreeSpawnPointProvider(random), _dropItems(dropItems)
+    {
+    }
+
+private:
+    std::vector<Vector3> Occupants() const override { return PositionsOf(_dropItems.GetDropItems()); }
+
+    IDropItemMediator& _dropItems;
+};
 
 class SpawnPointProviderAirplaneController final : public MarkerReader<ISpawnPointProviderAirplane>
 {
