@@ -41,7 +41,7 @@ void BotAvatarControllerView::BinderInitialize()
     _binder.AddListenerObject(Unit::SetMoveState, [this](bool isMoving) { _agent->SetStopped(!isMoving); });
     _binder.AddListenerObject(Unit::SetNavMeshAgentState, [this](bool state) { _agent->SetEnabled(state); });
     _binder.AddListenerObject(Unit::SetVisible, this, &BotAvatarControllerView::SetVisible);
-    _binder.AddListenerObject(Unit::SetFlashing, [this](float seconds) { _flashing.Play(seconds); });
+    _binder.AddListenerObject(Unit::SetFlashing, [this](float seconds) { _flashing.Start(seconds); });
     _binder.AddListenerObject(Unit::SetAudioSource, [this](AudioSource& source) {
         source.Object().SetParent(&Object());
         source.Object().SetLocalPosition({});
@@ -85,7 +85,7 @@ void BotAvatarControllerView::OnUpdate(float deltaTime)
     _binder.InvokeEvent(Unit::SetMoveDirectionFromView, Inverse(Object().Rotation()) * velocity);
     _binder.InvokeEvent(Unit::SetPositionFromView, Object().Position());
     _binder.InvokeEvent(Unit::SetRotationFromView, Object().EulerAngles());
-    _flashing.CustomUpdate(deltaTime);
+    _flashing.Step(deltaTime);
 }
 
 Vector3 BotAvatarControllerView::Glide(float deltaTime)

@@ -60,8 +60,6 @@ void BotBuilder::BuildSurvivalBot(IBot& bot)
 void BotBuilder::BuildPolygonBot(IBot& bot, std::string_view skinName)
 {
     BuildControllersContainer(bot, BuildView(bot, skinName));
-    // Without this the area bot's weapon would not hang in its hands, and it would fire from the origin.
-    _weaponsBuilder.BuildBotWeapons(bot);
     bot.Build(_characters);
 }
 

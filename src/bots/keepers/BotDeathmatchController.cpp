@@ -2,6 +2,7 @@
 
 #include "bots/keepers/BotCount.h"
 #include "contracts/battle/IGameRoundController.h"
+#include "contracts/characters/IPlayer.h"
 #include "network/events/INetworkEventSystem.h"
 
 namespace vexmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bots/spawning/IBotSpawner.h"
+#include "engine/core/Callback.h"
 #include "engine/scene/Routine.h"
 
 namespace vexmoor

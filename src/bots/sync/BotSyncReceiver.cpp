@@ -26,7 +26,7 @@ constexpr float GlideDistance = 1;
 
 template <class... Enums> bool AreMembers(Enums... values)
 {
-    return (EnumFromNumber<Enums>(static_cast<int>(values)) && ...);
+    return (EnumFromNumber<Enums>(static_cast<int>(values)).has_value() && ...);
 }
 
 std::optional<Vector3> TargetFrom(Vector3 position)
