@@ -5,6 +5,17 @@
 #include "battle/round/GameRoundLandingAreaController.h"
 #include "battle/round/GameTimeProvider.h"
 #include "battle/score/AliveCounterBehavior.h"
+#include "bots/creation/BotBuilder.h"
+#include "bots/creation/BotFactories.h"
+#include "bots/creation/BotNamesProvider.h"
+#include "bots/creation/BotViewsFactory.h"
+#include "bots/creation/BotsDispersionDataProvider.h"
+#include "bots/registry/BotManager.h"
+#include "bots/registry/BotMediator.h"
+#include "bots/spawning/BotSpawners.h"
+#include "bots/sync/BotSyncReceiver.h"
+#include "bots/sync/BotSyncSender.h"
+#include "bots/tab/BotManagerUiController.h"
 #include "characters/assembly/CharacterBindings.h"
 #include "characters/input/InputController.h"
 #include "contracts/battle/IAliveCounterBehavior.h"
@@ -136,19 +147,19 @@ void BindWorld(Container& container)
     //+ container.Bind<IBarrelsSyncManager, BarrelsSyncManager>();
 }
 
-void BindBots([[maybe_unused]] Container& container)
+void BindBots(Container& container)
 {
-    //+ container.Bind<IBotFactory, BotFactory>();
-    //+ container.Bind<IBotViewsFactory, BotViewsFactory>();
-    //+ container.Bind<IBotSpawner, BotSpawner>();
-    //+ container.Bind<IBotManager, BotManager>();
-    //+ container.Bind<IBotBuilder, BotBuilder>();
-    //+ container.Bind<IBotMediator, BotMediator>();
-    //+ container.Bind<IBotNamesProvider, BotNamesProvider>();
-    //+ container.Bind<IBotManagerUi, BotManagerUiController>();
-    //+ container.Bind<IBotSyncSender, BotSyncSender>();
-    //+ container.Bind<IBotSyncReceiver, BotSyncReceiver>();
-    //+ container.Bind<IBotsDispersionDataProvider, BotsDispersionDataProvider>();
+    container.Bind<IBotFactory, BotFactory>();
+    container.Bind<IBotViewsFactory, BotViewsFactory>();
+    container.Bind<IBotSpawner, BotSpawner>();
+    container.Bind<IBotManager, BotManager>();
+    container.Bind<IBotBuilder, BotBuilder>();
+    container.Bind<IBotMediator, BotMediator>();
+    container.Bind<IBotNamesProvider, BotNamesProvider>();
+    container.Bind<IBotManagerUi, BotManagerUiController>();
+    container.Bind<IBotSyncSender, BotSyncSender>();
+    container.Bind<IBotSyncReceiver, BotSyncReceiver>();
+    container.Bind<IBotsDispersionDataProvider, BotsDispersionDataProvider>();
 }
 
 void BindHud(Container& container)

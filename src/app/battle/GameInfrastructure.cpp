@@ -3,6 +3,9 @@
 #include "app/battle/GameSceneObjectStorage.h"
 #include "app/startup/SharedContainer.h"
 #include "battle/modes/IGameModeState.h"
+#include "bots/creation/IBotFactory.h"
+#include "bots/sync/IBotSync.h"
+#include "bots/tab/IBotManagerUi.h"
 #include "characters/assembly/IPlayerBuilder.h"
 #include "characters/assembly/IPlayerViewsFactory.h"
 #include "characters/camera/ICameraSettings.h"
@@ -92,9 +95,9 @@ void GameInfrastructure::LoadData()
     Get<IMapInfoDataProvider>().LoadData("Jsons/MapsInfo");
     Get<IAmmoDataProvider>().LoadData("Jsons/Ammo");
     //+ Get<IDeathAreaDataProvider>().LoadData("Jsons/DeathArea");
-    //+ Get<IBotNamesProvider>().LoadData("Jsons/BotNames");
+    Get<IBotNamesProvider>().LoadData("Jsons/BotNames");
     Get<IUiLayoutDataProvider>().LoadData("Jsons/UiLayout/");
-    //+ Get<IBotsDispersionDataProvider>().LoadData("Jsons/BotsDispersions");
+    Get<IBotsDispersionDataProvider>().LoadData("Jsons/BotsDispersions");
     Get<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
     Get<IAidKitsDataProvider>().LoadData("Jsons/AidKits");
     Get<IArmorDataProvider>().LoadData("Jsons/Armor");
@@ -260,9 +263,9 @@ void GameInfrastructure::DisposeServices()
     //+ _container.DisposeEach<IPlayersTableController>();
     _container.DisposeEach<INetworkObjectEventProvider>();
     _container.DisposeEach<INetworkEventSystem>();
-    //+ _container.DisposeEach<IBotSyncSender>();
-    //+ _container.DisposeEach<IBotSyncReceiver>();
-    //+ _container.DisposeEach<IBotManagerUi>();
+    _container.DisposeEach<IBotSyncSender>();
+    _container.DisposeEach<IBotSyncReceiver>();
+    _container.DisposeEach<IBotManagerUi>();
     //+ _container.DisposeEach<IDropItemSyncManager>();
     //+ _container.DisposeEach<IDropItemMediator>();
     _container.DisposeEach<IGameRoundController>();

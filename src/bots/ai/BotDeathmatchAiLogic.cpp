@@ -20,7 +20,8 @@ void BotDeathmatchAiLogic::OnSpawn()
     if (!_bot.IsLocal())
         return;
     IBotAiModel& ai = _bot.AiModel();
-    ai.RaiseCurrentAiMoveState(EBotAiState::Moving, _moveTargets.FindMoveTargetPosition(_bot, CompleteDistanceToTargetPoint));
+    ai.RaiseCurrentAiMoveState(EBotAiState::Moving,
+                               _moveTargets.FindMoveTargetPosition(_bot, CompleteDistanceToTargetPoint));
     ai.ChangeAim(EBotAiState::FindsTarget, ai.TargetCharacter());
 }
 

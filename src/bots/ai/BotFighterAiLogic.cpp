@@ -20,7 +20,8 @@ BotFighterAiLogic::BotFighterAiLogic(IBot& bot, ICharactersStorage& characters, 
 
     _aimMachine.AddState(Nothing, nullptr);
     _aimMachine.AddState(FindsTarget, {this, [this](float deltaTime) { _findTargetState.CustomUpdate(deltaTime); }});
-    _aimMachine.AddState(AttacksTarget, {this, [this](float deltaTime) { _attackTargetState.CustomUpdate(deltaTime); }});
+    _aimMachine.AddState(AttacksTarget,
+                         {this, [this](float deltaTime) { _attackTargetState.CustomUpdate(deltaTime); }});
 
     bot.OnDie += {this, &BotFighterAiLogic::Halt};
     bot.OnChangeLocal += {this, &BotFighterAiLogic::CarryOn};

@@ -111,7 +111,8 @@ void BotAiFindWeaponState::CustomUpdate(float /*deltaTime*/)
         return;
     const auto items = _dropItems.GetDropItems();
     const auto best = std::ranges::min_element(items, {}, [this](const IDropItem* item) {
-        return std::pair(!_deathArea.CheckPointInRadius(item->Position()), SqrLength(item->Position() - _bot.Position()));
+        return std::pair(!_deathArea.CheckPointInRadius(item->Position()),
+                         SqrLength(item->Position() - _bot.Position()));
     });
     if (best == items.end())
         return;

@@ -36,7 +36,8 @@ void BotPolygonStandAiLogic::CustomUpdate(float deltaTime)
 
 BotPolygonWayAiLogic::BotPolygonWayAiLogic(IBot& bot) : _bot(bot)
 {
-    bot.AiModel().OnChangeMoveAiState += {this, [this](EBotAiState, std::optional<Vector3> point) { _endPoint = point; }};
+    bot.AiModel().OnChangeMoveAiState +=
+        {this, [this](EBotAiState, std::optional<Vector3> point) { _endPoint = point; }};
     bot.OnDie += {this, &BotPolygonWayAiLogic::OnDie};
 }
 

@@ -54,7 +54,8 @@ public:
     static constexpr float TargetRange = 30;
     static constexpr float LockDispersion = 0.3f;
 
-    BotPolygonAreaAiLogic(IBot& bot, ICharactersStorage& characters, ISpawnPointProviderPolygon& points, Random& random);
+    BotPolygonAreaAiLogic(IBot& bot, ICharactersStorage& characters, ISpawnPointProviderPolygon& points,
+                          Random& random);
 
     void CustomUpdate(float deltaTime) override;
     void Dispose() override;

@@ -21,8 +21,8 @@ BotSurvivalAiLogic::BotSurvivalAiLogic(IBot& bot, ICharactersStorage& characters
                                        ISpawnPointProviderPlayer& playerPoints,
                                        ISpawnPointProviderLandingArea& landingAreaPoints, IDropItemMediator& dropItems,
                                        IEngineAPI& engine, IDeathAreaController& deathArea, Random& random)
-    : BotFighterAiLogic(bot, characters, landingAreaPoints, engine, random), _findWeaponState(bot, dropItems, deathArea),
-      _moveInDeathAreaState(bot, playerPoints, deathArea, random)
+    : BotFighterAiLogic(bot, characters, landingAreaPoints, engine, random),
+      _findWeaponState(bot, dropItems, deathArea), _moveInDeathAreaState(bot, playerPoints, deathArea, random)
 {
     _moveMachine.AddState(FindWeapon, {this, [this](float deltaTime) { _findWeaponState.CustomUpdate(deltaTime); }});
     Advance(random.Range(0.0f, 100.0f) <= InitMoveNothingStateChance ? Nothing : Moving, Nothing);
@@ -35,9 +35,9 @@ void BotSurvivalAiLogic::OnBuilded()
     _bot.OnBuilded.RemoveAll(this);
     _bot.OnChangeLocal += {this, &BotSurvivalAiLogic::CollectLoot};
     _bot.AvatarHittingController().OnDropItemsArea += {this, [this](bool hasEntered) {
-        if (hasEntered)
-            CollectLoot();
-    }};
+                                                           if (hasEntered)
+                                                               CollectLoot();
+                                                       }};
     _bot.Inventory().Weapons().OnAddItem += {this, &BotSurvivalAiLogic::OnAddWeapon};
     _bot.WeaponsContainer().OnCurrentWeaponShot += {this, &BotSurvivalAiLogic::RefundShot};
 }

@@ -24,7 +24,8 @@ BotSurvivalAirdropController::BotSurvivalAirdropController(IAirplaneController& 
         _pointsForAirdrop.push_back(point.Position);
     for (IBot* bot : bots)
     {
-        bot->AiModel().OnAirdrop += {this, [this, bot](Vector3 start, Vector3 finish) { OnAirdrop(*bot, start, finish); }};
+        bot->AiModel().OnAirdrop +=
+            {this, [this, bot](Vector3 start, Vector3 finish) { OnAirdrop(*bot, start, finish); }};
         bot->OnDispose += {this, [this, bot] { Forget(*bot); }};
     }
 }

@@ -96,9 +96,9 @@ void BotBuilder::BuildControllersContainer(IBot& bot, GameObject& view)
     _eventMediator.Register<IUpdatable>(animation);
     _eventMediator.Register<IUpdatable>(hitting);
     bot.OnDispose += {this, [this, &animation, &hitting] {
-        _eventMediator.UnRegister<IUpdatable>(animation);
-        _eventMediator.UnRegister<IUpdatable>(hitting);
-    }};
+                          _eventMediator.UnRegister<IUpdatable>(animation);
+                          _eventMediator.UnRegister<IUpdatable>(hitting);
+                      }};
 }
 
 } // namespace vexmoor

@@ -61,9 +61,9 @@ template <class Part> void Attach(Container& container, IBot& bot)
     auto& eventMediator = container.Resolve<IEngineEventMediator>();
     eventMediator.Register<IUpdatable>(part);
     bot.OnDispose += {&part, [&part, &eventMediator] {
-        part.Dispose();
-        eventMediator.UnRegister<IUpdatable>(part);
-    }};
+                          part.Dispose();
+                          eventMediator.UnRegister<IUpdatable>(part);
+                      }};
 }
 
 } // namespace

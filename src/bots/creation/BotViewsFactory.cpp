@@ -18,7 +18,8 @@ namespace vexmoor
 
 GameObject& BotViewsFactory::CreateBotView(std::string_view skinName)
 {
-    return _engine.Instantiate(_resources.Library().Require<ObjectTemplate>(fmt::format("Characters/Bots/{}", skinName)));
+    return _engine.Instantiate(
+        _resources.Library().Require<ObjectTemplate>(fmt::format("Characters/Bots/{}", skinName)));
 }
 
 IBotAvatarController& BotViewsFactory::CreateAvatarController(IBot& bot, GameObject& view)

@@ -107,7 +107,8 @@ void BotSurvivalController::DropLoot(const IBot& bot)
     for (const IInventoryItemData* item : bot.Inventory().GetAllIInventoryItemData())
         items.push_back(item->Serialize());
     const Vector3 position = bot.Position() + Axis::Up * BackpackDropItemYOffset;
-    _dropItemSync.SendCreateItem(_dropItemSpawner.CreateAndSpawnDropItem(position, Join(items, {&Separators::Items, 1})));
+    _dropItemSync.SendCreateItem(
+        _dropItemSpawner.CreateAndSpawnDropItem(position, Join(items, {&Separators::Items, 1})));
 }
 
 void BotSurvivalController::OnChangeMaster()

@@ -35,9 +35,9 @@ void Place(IBot& bot, const SpawnPointInfo& point, bool invulnerability = false)
 void BotRespawner::Configure(IBot& bot, const Action<>& spawn)
 {
     const Action<> startIfDead{this, [this, &bot, spawn] {
-        if (!bot.Model().IsLive())
-            _engine.StartRoutineDelegate(RespawnLater(bot, spawn));
-    }};
+                                   if (!bot.Model().IsLive())
+                                       _engine.StartRoutineDelegate(RespawnLater(bot, spawn));
+                               }};
     bot.Model().OnDie += {this, [startIfDead] { startIfDead(); }};
     // Its delay may have run out here while the old master, who never got to respawn it, still owned it.
     bot.OnChangeLocal += {this, [startIfDead] { startIfDead(); }};
@@ -47,9 +47,9 @@ void BotRespawner::Configure(IBotsPolygonWayPointsGroup& group, const Action<>& 
 {
     for (IBot* bot : group.GetBotsInGroup())
         bot->Model().OnDie += {this, [this, &group, spawn] {
-            if (group.BotsAliveCount() == 0)
-                _engine.StartRoutineDelegate(RespawnLater(spawn));
-        }};
+                                   if (group.BotsAliveCount() == 0)
+                                       _engine.StartRoutineDelegate(RespawnLater(spawn));
+                               }};
 }
 
 bool BotRespawner::IsInBattle(const IBot& bot) const

@@ -83,20 +83,21 @@ void BotSyncSender::OnRemoveCharacter(ICharacter& character)
 
 void BotSyncSender::FollowLife(IBot& bot)
 {
-    bot.OnSpawn += {this, [this, &bot] {
-        Send(bot, ENetworkEvents::BotSpawn, RealtimeSpawnBotData{bot.Id(), bot.Position()});
-    }};
-    bot.Model().OnDie += {this, [this, &bot](EHitType hitType, EDamageType damageType, EWeaponType weaponType,
-                                            int killerId, int weaponId, std::span<const int> assists) {
-        Send(bot, ENetworkEvents::BotDie,
-             RealtimeDieBotData{bot.Id(), killerId, hitType, weaponType, damageType, weaponId,
-                                {assists.begin(), assists.end()}});
-    }};
-    bot.StatisticContainer().OnChange += {this, [this, &bot] {
-        const IStatisticContainer& statistic = bot.StatisticContainer();
-        Send(bot, ENetworkEvents::BotStatistic,
-             RealtimeStatBotData{bot.Id(), statistic.Kills(), statistic.Deaths(), statistic.Assists()});
-    }};
+    bot.OnSpawn +=
+        {this, [this, &bot] { Send(bot, ENetworkEvents::BotSpawn, RealtimeSpawnBotData{bot.Id(), bot.Position()}); }};
+    bot.Model().OnDie +=
+        {this, [this, &bot](EHitType hitType, EDamageType damageType, EWeaponType weaponType, int killerId,
+                            int weaponId, std::span<const int> assists) {
+             Send(bot, ENetworkEvents::BotDie,
+                  RealtimeDieBotData{
+                      bot.Id(), killerId, hitType, weaponType, damageType, weaponId, {assists.begin(), assists.end()}});
+         }};
+    bot.StatisticContainer().OnChange +=
+        {this, [this, &bot] {
+             const IStatisticContainer& statistic = bot.StatisticContainer();
+             Send(bot, ENetworkEvents::BotStatistic,
+                  RealtimeStatBotData{bot.Id(), statistic.Kills(), statistic.Deaths(), statistic.Assists()});
+         }};
     bot.WeaponsContainer().OnChangeCurrentWeapon += {this, [this, &bot] { SendWeapon(bot); }};
 }
 
@@ -104,18 +105,21 @@ void BotSyncSender::FollowAi(IBot& bot)
 {
     IBotAiModel& ai = bot.AiModel();
     ai.OnAirdrop += {this, [this, &bot](Vector3 start, Vector3 finish) {
-        Send(bot, ENetworkEvents::BotAirdrop, RealtimeAirdropBotData{bot.Id(), start, finish});
-    }};
-    ai.OnChangeMoveAiState += {this, [this, &bot](EBotAiState state, std::optional<Vector3> target) {
-        Send(bot, ENetworkEvents::BotChangeMoveAiState,
-             RealtimeAiMoveBotData{bot.Id(), target.value_or(NoMoveTarget), state}, ETargetGroup::All);
-    }};
-    ai.OnChangeAimAiState += {this, [this, &bot](EBotAiState state, ICharacter* target) {
-        Send(bot, ENetworkEvents::BotChangeAimAiState, RealtimeAiAimBotData{bot.Id(), IdOf(target), state});
-    }};
-    ai.OnChangeShotAvaialble += {this, [this, &bot](bool available) {
-        Send(bot, ENetworkEvents::BotChangeShotAvailable, RealtimeBoolBotData{bot.Id(), available});
-    }};
+                         Send(bot, ENetworkEvents::BotAirdrop, RealtimeAirdropBotData{bot.Id(), start, finish});
+                     }};
+    ai.OnChangeMoveAiState +=
+        {this, [this, &bot](EBotAiState state, std::optional<Vector3> target) {
+             Send(bot, ENetworkEvents::BotChangeMoveAiState,
+                  RealtimeAiMoveBotData{bot.Id(), target.value_or(NoMoveTarget), state}, ETargetGroup::All);
+         }};
+    ai.OnChangeAimAiState +=
+        {this, [this, &bot](EBotAiState state, ICharacter* target) {
+             Send(bot, ENetworkEvents::BotChangeAimAiState, RealtimeAiAimBotData{bot.Id(), IdOf(target), state});
+         }};
+    ai.OnChangeShotAvaialble +=
+        {this, [this, &bot](bool available) {
+             Send(bot, ENetworkEvents::BotChangeShotAvailable, RealtimeBoolBotData{bot.Id(), available});
+         }};
 }
 
 void BotSyncSender::OnChangeMaster()
@@ -160,7 +164,8 @@ void BotSyncSender::SendBotsData()
     std::vector<RealtimeUpdateBotData> records;
     for (const IBot* bot : _bots.GetBots())
         if (bot->IsLocal())
-            records.push_back({bot->Id(), bot->Model().Hp(), bot->Position() + bot->Model().Velocity() * PredictedSeconds});
+            records.push_back(
+                {bot->Id(), bot->Model().Hp(), bot->Position() + bot->Model().Velocity() * PredictedSeconds});
     if (!records.empty())
         _network.MasterRaiseEvent(ENetworkEvents::BotsData, _network.Records().Pack(records), ETargetGroup::Others);
 }

@@ -14,9 +14,9 @@ BotManagerUiController::BotManagerUiController(IBotManager& botManager, INetwork
     : _botManager(botManager), _network(networkEventSystem), _translator(translator)
 {
     _network.OnChangeMaster += {this, [this] {
-        if (_network.LocalPlayerIsMaster())
-            _binder.InvokeEvent(Unit::SetButtonsActiveState, true);
-    }};
+                                    if (_network.LocalPlayerIsMaster())
+                                        _binder.InvokeEvent(Unit::SetButtonsActiveState, true);
+                                }};
     _translator.OnLanguageChange += _binder.Invoker(Unit::Retranslate);
 }
 

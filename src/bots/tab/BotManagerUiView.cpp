@@ -43,7 +43,8 @@ void BotManagerUiView::BinderInitialize()
         ShowNumberOfBots();
     });
     _binder.AddListenerObject(Unit::SetButtonsActiveState, this, &BotManagerUiView::SetButtonsActiveState);
-    _binder.AddListenerObject(Unit::SetTranslator, [this](const ITranslator& translator) { _translator = &translator; });
+    _binder.AddListenerObject(Unit::SetTranslator,
+                              [this](const ITranslator& translator) { _translator = &translator; });
     _binder.AddListenerObject(Unit::Retranslate, this, &BotManagerUiView::ShowNumberOfBots);
 }
 
