@@ -8,6 +8,9 @@
 namespace vexmoor
 {
 
+/// How far above the ground a backpack floats.
+inline constexpr float DropItemYOffset = 1.15f;
+
 /// What it makes is shown at once, but nobody can find or open it before its `Build`. A malformed `value` throws.
 class IDropItemFactory
 {
@@ -18,6 +21,8 @@ public:
     virtual IDropItem& CreateDropStartItem() = 0;
     virtual IDropItem& CreateDropStartItem(Vector3 position, std::string_view value) = 0;
     virtual IDropItem& CreateDropCharacterItem(Vector3 position, std::string_view value) = 0;
+    /// One item to put into a backpack.
+    virtual IInventoryItemData& CreateItemData(std::string_view text) = 0;
 };
 
 /// The backpacks that lie in the scene, in the order in which they came.
