@@ -64,6 +64,7 @@
 #include "hud/hitmarker/CrosshairHitController.h"
 #include "hud/layout/UiLayoutDataProvider.h"
 #include "hud/windows/GameWindowFsm.h"
+#include "services/abtests/ABTestFirstDropItemGoodWeapon.h"
 #include "weapons/armor/ArmorController.h"
 #include "weapons/bullets/BulletFactory.h"
 #include "weapons/factory/WeaponFactory.h"
@@ -75,8 +76,19 @@
 #include "weapons/selector/WeaponDefaultSelector.h"
 #include "weapons/tables/ItemDataProviders.h"
 #include "weapons/tables/WeaponDataProvider.h"
+#include "world/backpackwindow/TakeBackpackWindowController.h"
+#include "world/barrels/BarrelsFactory.h"
+#include "world/barrels/BarrelsInfoDataProvider.h"
+#include "world/barrels/BarrelsSpawner.h"
+#include "world/barrels/BarrelsStorage.h"
+#include "world/barrels/BarrelsSyncManager.h"
+#include "world/dropitems/DropItemFactory.h"
+#include "world/dropitems/DropItemMediator.h"
+#include "world/dropitems/DropItemSpawner.h"
+#include "world/dropitems/DropItemSyncManager.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
 #include "world/spawnpoints/SpawnPointProviders.h"
+#include "world/spawnpoints/SpawnPointProvidersContainer.h"
 
 namespace vexmoor
 {
@@ -123,28 +135,28 @@ void BindWeapons(Container& container)
     container.Bind<IWeaponDataProvider, WeaponDataProvider>();
     container.Bind<IWeaponFactory, WeaponFactory>();
     container.Bind<IInventoryWindow, InventoryWindowController>();
-    //+ container.Bind<ITakeBackpackWindowController, TakeBackpackWindowController>();
+    container.Bind<ITakeBackpackWindowController, TakeBackpackWindowController>();
     container.Bind<IWeaponDefaultSelector, WeaponDefaultSelector>();
 }
 
 void BindWorld(Container& container)
 {
-    //+ container.Bind<IDropItemFactory, DropItemFactory>();
-    //+ container.Bind<IDropItemSyncManager, DropItemSyncManager>();
-    //+ container.Bind<IDropItemMediator, DropItemMediator>();
-    //+ container.Bind<IDropItemSpawner, DropItemSpawner>();
+    container.Bind<IDropItemFactory, DropItemFactory>();
+    container.Bind<IDropItemSyncManager, DropItemSyncManager>();
+    container.Bind<IDropItemMediator, DropItemMediator>();
+    container.Bind<IDropItemSpawner, DropItemSpawner>();
     container.Bind<ISpawnPointProviderPlayer, SpawnPointProviderPlayerController>();
-    //+ container.Bind<ISpawnPointProviderDropItem, SpawnPointProviderDropItemController>();
+    container.Bind<ISpawnPointProviderDropItem, SpawnPointProviderDropItemController>();
     container.Bind<ISpawnPointProviderAirplane, SpawnPointProviderAirplaneController>();
     container.Bind<ISpawnPointProviderLandingArea, SpawnPointProviderLandingAreaController>();
     container.Bind<ISpawnPointProviderWalkingCamera, SpawnPointProviderWalkingCameraController>();
-    //+ container.Bind<ISpawnPointProvidersContainer, SpawnPointProvidersContainer>();
-    //+ container.Bind<IBarrelsInfoDataProvider, BarrelsInfoDataProvider>();
-    //+ container.Bind<IBarrelsFactory, BarrelsFactory>();
-    //+ container.Bind<IBarrelsStorage, BarrelsStorage>();
-    //+ container.Bind<ISpawnPointProviderBarrels, SpawnPointProviderBarrelsController>();
-    //+ container.Bind<IBarrelsSpawner, BarrelsSpawner>();
-    //+ container.Bind<IBarrelsSyncManager, BarrelsSyncManager>();
+    container.Bind<ISpawnPointProvidersContainer, SpawnPointProvidersContainer>();
+    container.Bind<IBarrelsInfoDataProvider, BarrelsInfoDataProvider>();
+    container.Bind<IBarrelsFactory, BarrelsFactory>();
+    container.Bind<IBarrelsStorage, BarrelsStorage>();
+    container.Bind<ISpawnPointProviderBarrels, SpawnPointProviderBarrelsController>();
+    container.Bind<IBarrelsSpawner, BarrelsSpawner>();
+    container.Bind<IBarrelsSyncManager, BarrelsSyncManager>();
 }
 
 void BindBots(Container& container)
@@ -221,7 +233,7 @@ void BindMenus(Container& container)
     //+ container.Bind<IOfferwallWindowController, OfferwallWindowController>();
     //+ container.Bind<IOfferwallInfoController, OfferwallInfoControllerGame>();
     container.Bind<IGameStatisticStorage, GameStatisticStorage>();
-    //+ container.Bind<IABTestFirstDropItemGoodWeapon, ABTestFirstDropItemGoodWeapon>();
+    container.Bind<IABTestFirstDropItemGoodWeapon, ABTestFirstDropItemGoodWeapon>();
     //+ container.Bind<ISettingsGeneralController, SettingsGeneralController>();
     //+ container.Bind<ISettingsControlsController, SettingsControlsController>();
 }

@@ -53,12 +53,15 @@
 #include "network/objects/INetworkObjects.h"
 #include "network/properties/INetworkProperties.h"
 #include "network/rooms/INetworkRooms.h"
+#include "services/abtests/ABTestFirstDropItemGoodWeapon.h"
 #include "services/analytics/IAnalyticsEvents.h"
 #include "services/translator/ITranslator.h"
 #include "weapons/armor/ArmorController.h"
 #include "weapons/inventorywindow/IInventoryWindow.h"
 #include "weapons/items/IGrenade.h"
-#include "world/spawnpoints/ISpawnPointProviders.h"
+#include "world/barrels/IBarrels.h"
+#include "world/dropitems/IDropItems.h"
+#include "world/spawnpoints/SpawnPointProvidersContainer.h"
 
 namespace vexmoor
 {
@@ -104,7 +107,7 @@ void GameInfrastructure::LoadData()
     //+ Get<IOfferwallExternalDataProvider>().LoadData();
     //+ Get<IOfferwallInternalDataProvider>().LoadData("Jsons/Offerwall");
     Get<IGrenadeDataProvider>().LoadData("Jsons/Grenade");
-    //+ Get<IBarrelsInfoDataProvider>().LoadData("Jsons/Barrels");
+    Get<IBarrelsInfoDataProvider>().LoadData("Jsons/Barrels");
     Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
     //+ Get<IGameEventsInfoController>().LoadGameEventIcons();
     Get<IPlayerSettingsDataProvider>().Load();
@@ -114,11 +117,7 @@ void GameInfrastructure::LoadData()
 IPlayer& GameInfrastructure::CreateSceneObjects()
 {
     //+ Get<IAudioControllerBuilder>().Build();
-    //+ Get<ISpawnPointProvidersContainer>().Initialize(); // in place of the next four lines
-    Get<ISpawnPointProviderPlayer>().Initialize();
-    Get<ISpawnPointProviderLandingArea>().Initialize();
-    Get<ISpawnPointProviderAirplane>().Initialize();
-    Get<ISpawnPointProviderWalkingCamera>().Initialize();
+    Get<ISpawnPointProvidersContainer>().Initialize();
 
     const auto& profile = Get<SharedData>();
     GameObject& avatar = Get<IPlayerViewsFactory>().CreateLocalViewNetwork(profile.SkinName);
@@ -162,14 +161,14 @@ void GameInfrastructure::InitializeServices(IPlayer& player)
     Get<ICameraControllerSwitcherBuilder>().Initialize(player, ECameraControllerType::FirstPerson);
     Get<IDamageIndicator>().Initialize(player);
     Get<IWeaponDefaultSelector>().Initialize(player);
-    //+ Get<IDropItemSyncManager>().Initialize();
+    Get<IDropItemSyncManager>().Initialize();
     Get<ICrosshairHitController>().Inititalize();
     Get<ICharacterEvents>().Initialize();
     //+ Get<IBotManagerUi>().Initialize();
     //+ Get<ISettingsGeneralController>().Initialize();
     //+ Get<IOfferwallStorage>().Initialize();
-    //+ Get<IBarrelsSyncManager>().Initialize();
-    //+ Get<IABTestFirstDropItemGoodWeapon>().Initialize();
+    Get<IBarrelsSyncManager>().Initialize();
+    Get<IABTestFirstDropItemGoodWeapon>().Initialize();
     Get<IViewFilterSettingsSetter>().Initialize();
 }
 
@@ -266,8 +265,8 @@ void GameInfrastructure::DisposeServices()
     _container.DisposeEach<IBotSyncSender>();
     _container.DisposeEach<IBotSyncReceiver>();
     _container.DisposeEach<IBotManagerUi>();
-    //+ _container.DisposeEach<IDropItemSyncManager>();
-    //+ _container.DisposeEach<IDropItemMediator>();
+    _container.DisposeEach<IDropItemSyncManager>();
+    _container.DisposeEach<IDropItemMediator>();
     _container.DisposeEach<IGameRoundController>();
     _container.DisposeEach<IGameRoundLandingAreaController>();
     _container.DisposeEach<IInventoryWindow>();
@@ -290,8 +289,8 @@ void GameInfrastructure::DisposeServices()
     //+ _container.DisposeEach<IOfferwallInfoController>();
     //+ _container.DisposeEach<IBattleResultsBuilder>();
     _container.DisposeEach<IGameTimeProvider>();
-    //+ _container.DisposeEach<IBarrelsStorage>();
-    //+ _container.DisposeEach<IBarrelsSyncManager>();
+    _container.DisposeEach<IBarrelsStorage>();
+    _container.DisposeEach<IBarrelsSyncManager>();
     //+ _container.DisposeEach<IOfferwallExternalDataProvider>();
     //+ _container.DisposeEach<ISettingsGeneralController>();
     //+ _container.DisposeEach<ISettingsControlsController>();

@@ -18,6 +18,7 @@
 #include "hud/damage/DamageIndicatorView.h"
 #include "hud/elements/HudControllerView.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
+#include "world/backpackwindow/TakeBackpackWindowView.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
 
 namespace vexmoor
@@ -41,10 +42,10 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     //+ Join<IBattleResultsController>(_engine.RequireComponent<BattleResultsView>());
     //+ Join<IBattleResultsPerson>(_engine.RequireComponent<BattleResultsPersonView>());
     Join<IInventoryWindow>(_engine.RequireComponent<InventoryWindowView>());
-    //+ Join<ITakeBackpackWindowController>(_engine.RequireComponent<TakeBackpackWindowView>());
+    Join<ITakeBackpackWindowController>(_engine.RequireComponent<TakeBackpackWindowView>());
     Join<ISpawnPointProviderPlayer>(objects.SpawnPointProviderPlayerView);
     Join<ISpawnPointProviderLandingArea>(objects.SpawnPointProviderLandingAreaView);
-    //+ Join<ISpawnPointProviderDropItem>(objects.SpawnPointProviderDropItemView);
+    Join<ISpawnPointProviderDropItem>(objects.SpawnPointProviderDropItemView);
     Join<ISpawnPointProviderAirplane>(objects.SpawnPointProviderAirplaneView);
     Join<ISpawnPointProviderWalkingCamera>(objects.SpawnPointProviderWalkingCameraView);
     //+ Join<IRadar>(_engine.RequireComponent<RadarView>());
@@ -59,7 +60,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     //+ Join<ISettingsControlsController>(_engine.RequireComponent<SettingsControlsView>());
     //+ Join<IOfferwallWindowController>(_engine.RequireComponent<OfferwallWindowView>());
     //+ Join<IOfferwallInfoController>(_engine.RequireComponent<OfferwallInfoGameView>());
-    //+ Join<ISpawnPointProviderBarrels>(objects.SpawnPointProviderBarrelsView);
+    Join<ISpawnPointProviderBarrels>(objects.SpawnPointProviderBarrelsView);
 }
 
 } // namespace vexmoor

@@ -30,7 +30,8 @@ void ABTestFirstDropItemGoodWeapon::TryAddWeaponToFirstDropItem(std::span<IDropI
                 return AddAmmo(first, item->Name(), ClipsForFoundWeapon);
 
     const WeaponData& weapon = _weapons.GetWeaponData(_random.Pick(GoodWeapons));
-    first.AddInnerItem(_arena.Make<InventoryItemData>(weapon.WeaponName, weapon.WeaponIcon, EInventoryItemType::Weapon, 1));
+    first.AddInnerItem(
+        _arena.Make<InventoryItemData>(weapon.WeaponName, weapon.WeaponIcon, EInventoryItemType::Weapon, 1));
     AddAmmo(first, weapon.WeaponName, ClipsForAddedWeapon);
 }
 

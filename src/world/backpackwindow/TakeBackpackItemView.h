@@ -27,7 +27,10 @@ public:
     void SetData(const IInventoryItemData& item);
     void SetState(State state);
     /// Told whether a tap has marked or unmarked the row.
-    void SetOnItemSelectedChange(Action<TakeBackpackItemView&, bool> callback) { _onItemSelected = std::move(callback); }
+    void SetOnItemSelectedChange(Action<TakeBackpackItemView&, bool> callback)
+    {
+        _onItemSelected = std::move(callback);
+    }
     void Despawn();
 
     const std::string& Name() const { return _itemName; }

@@ -14,7 +14,8 @@ int TakeBackpackOperations::CountOf(State state) const
 
 bool TakeBackpackOperations::HasRow(std::string_view name, State state) const
 {
-    return std::ranges::any_of(_rows, [&](const Row* row) { return row->Name() == name && row->CurrentState() == state; });
+    return std::ranges::any_of(_rows,
+                               [&](const Row* row) { return row->Name() == name && row->CurrentState() == state; });
 }
 
 void TakeBackpackOperations::Move(State from, State to, const std::function<bool(const std::string& name)>& passes)

@@ -1,7 +1,6 @@
 #include "world/backpackwindow/TakeBackpackWindowController.h"
 
 #include "contracts/weapons/IInventory.h"
-#include "engine/scene/GameObject.h"
 #include "frame/pooling/IPoolWrapper.h"
 #include "world/dropitems/DropItemContents.h"
 
@@ -65,7 +64,7 @@ void TakeBackpackWindowController::Add(IInventoryItemData& item)
         return;
 
     TakeBackpackOperations& operations = *kind->second;
-    auto& row = _pool.Require("TakeBackpackItem").RequireComponent<TakeBackpackItemView>();
+    auto& row = _pool.SpawnView<TakeBackpackItemView>("TakeBackpackItem");
     row.Initialize(_pool, _translator);
     row.SetData(item);
     row.SetOnItemSelectedChange({this, std::bind_front(&TakeBackpackOperations::OnChange, &operations)});

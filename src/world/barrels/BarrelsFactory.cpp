@@ -1,7 +1,6 @@
 #include "world/barrels/BarrelsFactory.h"
 
 #include "contracts/battle/IObjectParentStorage.h"
-#include "engine/scene/GameObject.h"
 #include "frame/container/Container.h"
 #include "frame/pooling/IPoolWrapper.h"
 #include "world/barrels/BarrelView.h"
@@ -25,9 +24,8 @@ IBarrel& BarrelsFactory::CreateBarrel(Vector3 position, int hp)
 
 IBarrel& BarrelsFactory::Create(const BarrelsData& data)
 {
-    GameObject& object = _pool.Require("Barrel");
-    _parents.AttachObject(BarrelsParentName, object);
-    auto& view = object.RequireComponent<BarrelView>();
+    auto& view = _pool.SpawnView<BarrelView>("Barrel");
+    _parents.AttachObject(BarrelsParentName, view.Object());
     view.Initialize(_pool);
 
     auto& barrel = _container.Create<Barrel>(data);

@@ -9,7 +9,6 @@
 #include "engine/core/Arena.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "engine/scene/GameObject.h"
 #include "frame/pooling/IPoolWrapper.h"
 #include "world/dropitems/DropItemView.h"
 
@@ -79,11 +78,10 @@ DropItemFactory::Items DropItemFactory::Parse(std::string_view value)
 
 IDropItem& DropItemFactory::Create(EDropItemType type, Items items, Vector3 position)
 {
-    GameObject& object =
-        _pool.Require(type == EDropItemType::WeaponBackpackStart ? StartTemplateName : PlayerTemplateName);
-    auto& view = object.RequireComponent<DropItemView>();
+    auto& view = _pool.SpawnView<DropItemView>(type == EDropItemType::WeaponBackpackStart ? StartTemplateName
+                                                                                          : PlayerTemplateName);
     view.SetDependences(_pool);
-    _parents.AttachObject(DropItemsParentName, object);
+    _parents.AttachObject(DropItemsParentName, view.Object());
 
     auto& dropItem = _arena.Make<BackpackDropItem>(type, std::move(items), _itemFactory, _weapons);
     BinderExtension::Bind(dropItem, view);

@@ -12,8 +12,14 @@ class DropItemMediator final : public IDropItemMediator
 public:
     void Register(IDropItem& dropItem) override;
     void UnRegister(IDropItem& dropItem) override { std::erase(_dropItems, &dropItem); }
-    void AddInnerItem(IDropItem& dropItem, IInventoryItemData& itemData) override { OnAddInnerItem(dropItem, itemData); }
-    void RemoveInnerItem(IDropItem& dropItem, IInventoryItemData& itemData) override { OnRemoveInnerItem(dropItem, itemData); }
+    void AddInnerItem(IDropItem& dropItem, IInventoryItemData& itemData) override
+    {
+        OnAddInnerItem(dropItem, itemData);
+    }
+    void RemoveInnerItem(IDropItem& dropItem, IInventoryItemData& itemData) override
+    {
+        OnRemoveInnerItem(dropItem, itemData);
+    }
 
     int Count() const override { return static_cast<int>(_dropItems.size()); }
     int GetCountByType(EDropItemType type) const override;

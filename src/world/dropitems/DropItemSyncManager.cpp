@@ -45,8 +45,10 @@ bool HoldsAll(const IDropItem& dropItem, std::span<const InventoryItemData> item
 void DropItemSyncManager::Initialize()
 {
     _mediator.OnItemsCreated += {this, &DropItemSyncManager::SendDropItemsToRoomProperties};
-    _mediator.OnAddInnerItem += {this, std::bind_front(&DropItemSyncManager::SendInnerItem, this, ENetworkEvents::AddInnerItem)};
-    _mediator.OnRemoveInnerItem += {this, std::bind_front(&DropItemSyncManager::SendInnerItem, this, ENetworkEvents::RemoveInnerItem)};
+    _mediator.OnAddInnerItem +=
+        {this, std::bind_front(&DropItemSyncManager::SendInnerItem, this, ENetworkEvents::AddInnerItem)};
+    _mediator.OnRemoveInnerItem +=
+        {this, std::bind_front(&DropItemSyncManager::SendInnerItem, this, ENetworkEvents::RemoveInnerItem)};
     _network.OnReciveDictionaryEvent += {this, &DropItemSyncManager::OnReciveNetworkEvent};
     for (int part = 0; part < RoomList::PartCount; ++part)
     {

@@ -51,8 +51,8 @@ void InventoryOperationsPolygon::CreateWeaponDropItems()
         std::vector<std::string> items;
         for (const WeaponData* weapon : weapons)
             if (weapon->WeaponType == types[i].Value && weapon->WeaponType != EWeaponType::Default)
-                items.push_back(
-                    InventoryItemData(weapon->WeaponName, weapon->WeaponIcon, EInventoryItemType::Weapon, 1).Serialize());
+                items.push_back(InventoryItemData(weapon->WeaponName, weapon->WeaponIcon, EInventoryItemType::Weapon, 1)
+                                    .Serialize());
         if (!items.empty())
             _container.Resolve<IDropItemSpawner>().CreateAndSpawnDropItem(points[i].Position,
                                                                           Join(items, {&Separators::Items, 1}));

@@ -28,7 +28,8 @@ InventoryOperationsSurvival::InventoryOperationsSurvival(Container& container)
 void InventoryOperationsSurvival::Initialize(IPlayer& localPlayer)
 {
     InventoryOperations::Initialize(localPlayer);
-    _container.Resolve<INetworkEventSystem>().OnChangeMaster += {this, &InventoryOperationsSurvival::SpawnStartItemsIfNone};
+    _container.Resolve<INetworkEventSystem>().OnChangeMaster +=
+        {this, &InventoryOperationsSurvival::SpawnStartItemsIfNone};
     _container.Resolve<IGameRoundLandingAreaController>().AddOnComplete(
         {this, &InventoryOperationsSurvival::SpawnStartItemsIfNone});
     _aidKits.Initialize(localPlayer);

@@ -36,7 +36,8 @@ Items ChooseArmor(AllItems allItems, IInventory& inventory)
     std::ranges::stable_sort(armor, std::greater(), &IInventoryItemData::Quantity);
     armor = First(inventory.Armor().MaxItemsCount(), std::move(armor));
     if (inventory.Armor().FreeCount() == 0)
-        std::erase_if(armor, [&](const IInventoryItemData* item) { return !GetWorseArmorInInventory(*item, inventory); });
+        std::erase_if(armor,
+                      [&](const IInventoryItemData* item) { return !GetWorseArmorInInventory(*item, inventory); });
     return armor;
 }
 
@@ -51,7 +52,8 @@ Items ChooseWeapons(AllItems allItems, const IInventoryWeaponGroup& held, const 
     Items candidates;
     std::set<std::string_view> names;
     for (IInventoryItemData* item : OfKind(allItems, EInventoryItemType::Weapon))
-        if (table.FindWeaponData(item->Name()) && !held.GetWeaponByName(item->Name()) && names.insert(item->Name()).second)
+        if (table.FindWeaponData(item->Name()) && !held.GetWeaponByName(item->Name()) &&
+            names.insert(item->Name()).second)
             candidates.push_back(item);
     const auto typeOf = [&](const IInventoryItemData* item) { return table.GetWeaponData(item->Name()).WeaponType; };
     std::ranges::stable_sort(candidates, std::greater(), typeOf);

@@ -23,7 +23,8 @@ void LootDropper::Throw(const ICharacter& character, IInventoryItemData& item) c
 
 void LootDropper::CreateDropItem(std::span<IInventoryItemData* const> items, Vector3 ground) const
 {
-    const IDropItem& dropItem = _spawner.CreateAndSpawnDropItem(ground + Axis::Up * DropItemYOffset, ValueTextOf(items));
+    const IDropItem& dropItem =
+        _spawner.CreateAndSpawnDropItem(ground + Axis::Up * DropItemYOffset, ValueTextOf(items));
     if (_syncManager)
         _syncManager->SendCreateItem(dropItem);
 }
