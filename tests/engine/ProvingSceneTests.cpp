@@ -1,6 +1,7 @@
 // The engine's parts at work together, in tests/fixtures/Scenes/Proving.json.
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -87,6 +88,7 @@ protected:
 TEST_F(ProvingSceneTest, EverythingInItShowsAndTheSoldierHoldsHisGun)
 {
     Load();
+    engine.Get<Graphics>().Screenshot().SavePng(ProgramFolder() / "screenshots" / "Proving.png");
     EXPECT_NEAR(engine.FindObject("Soldier")->Position().y, 0, 0.05f);
     EXPECT_THAT(engine.FindObject("LeftHand")->Position(), Near(engine.FindObject("LeftHandPoint")->Position(), 0.01f));
     for (const char* name : {"Ground", "House", "Body", "Gun", "Fire", "Russian", "Shoot"})
