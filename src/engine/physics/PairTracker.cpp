@@ -5,7 +5,7 @@
 namespace vexmoor
 {
 
-void PairTracker::Add(const Touch& touch)
+void PairTracker::Add(const ColliderTouch& touch)
 {
     const auto first = reinterpret_cast<uintptr_t>(&touch.First->Owner());
     const auto second = reinterpret_cast<uintptr_t>(&touch.Second->Owner());
@@ -27,9 +27,9 @@ void PairTracker::Forget(const Collider& collider)
         _before, [&](const Entry& entry) { return entry.Found.First == &collider || entry.Found.Second == &collider; });
 }
 
-std::vector<Touch> PairTracker::OnlyIn(const std::vector<Entry>& entries, const std::vector<Entry>& others)
+std::vector<ColliderTouch> PairTracker::OnlyIn(const std::vector<Entry>& entries, const std::vector<Entry>& others)
 {
-    std::vector<Touch> only;
+    std::vector<ColliderTouch> only;
     auto other = others.begin();
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -39,8 +39,8 @@ std::vector<Touch> PairTracker::OnlyIn(const std::vector<Entry>& entries, const 
         if ((other == others.end() || other->Owners != owners) && (i == 0 || entries[i - 1].Owners != owners))
             only.push_back(entries[i].Found);
     }
-    std::ranges::sort(only, {},
-                      [](const Touch& touch) { return std::pair(touch.First->_serial, touch.Second->_serial); });
+    std::ranges::sort(
+        only, {}, [](const ColliderTouch& touch) { return std::pair(touch.First->_serial, touch.Second->_serial); });
     return only;
 }
 

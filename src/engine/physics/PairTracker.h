@@ -11,7 +11,7 @@ class Collider;
 class GameObject;
 
 /// Two colliders that touch or overlap in one step.
-struct Touch
+struct ColliderTouch
 {
     Collider* First = nullptr;
     Collider* Second = nullptr;
@@ -27,11 +27,11 @@ public:
     /// One touch for each pair of owners, in an order that is the same in every run.
     struct Changes
     {
-        std::vector<Touch> Began;
-        std::vector<Touch> Ended;
+        std::vector<ColliderTouch> Began;
+        std::vector<ColliderTouch> Ended;
     };
 
-    void Add(const Touch& touch);
+    void Add(const ColliderTouch& touch);
     /// Compares what was added since the last call with what was added before it.
     Changes FinishStep();
     /// Drops the collider's touches without an ending.
@@ -42,10 +42,10 @@ private:
     {
         std::pair<uintptr_t, uintptr_t> Owners;
         size_t Order = 0;
-        Touch Found;
+        ColliderTouch Found;
     };
 
-    static std::vector<Touch> OnlyIn(const std::vector<Entry>& entries, const std::vector<Entry>& others);
+    static std::vector<ColliderTouch> OnlyIn(const std::vector<Entry>& entries, const std::vector<Entry>& others);
 
     std::vector<Entry> _before;
     std::vector<Entry> _now;

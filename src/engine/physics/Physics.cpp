@@ -23,14 +23,14 @@ std::optional<RaycastHit> CastRay(CollisionWorld& world, const Ray& ray, float m
 }
 
 /// An earlier handler of this step may have switched one side off. Components are only freed after the frame.
-bool StillHolds(const Touch& touch)
+bool StillHolds(const ColliderTouch& touch)
 {
     const auto isThere = [](const Collider& side) { return side.IsActiveAndEnabled() && !side.Object().IsDestroyed(); };
     return isThere(*touch.First) && isThere(*touch.Second);
 }
 
 /// The second side is told whatever the first does to itself.
-void RaiseContact(const Touch& touch)
+void RaiseContact(const ColliderTouch& touch)
 {
     if (!StillHolds(touch))
         return;
@@ -42,7 +42,7 @@ void RaiseContact(const Touch& touch)
     second.Notify([&](Component& component) { component.OnContact(toSecond); });
 }
 
-void RaiseTrigger(const Touch& touch, void (Component::*hook)(Collider&))
+void RaiseTrigger(const ColliderTouch& touch, void (Component::*hook)(Collider&))
 {
     if (!StillHolds(touch))
         return;
@@ -114,7 +114,7 @@ void Physics::MoveWalkers()
     for (RigidBody* body : _world->Bodies())
         if (!body->IsBullet())
             body->Walk(Engine::FixedStep);
-    for (const Touch& touch : _world->Contacts().FinishStep().Began)
+    for (const ColliderTouch& touch : _world->Contacts().FinishStep().Began)
         RaiseContact(touch);
 }
 
@@ -134,9 +134,9 @@ void Physics::MoveBullets()
 void Physics::RaiseTriggers()
 {
     const PairTracker::Changes changes = _world->SenseTriggers();
-    for (const Touch& touch : changes.Ended)
+    for (const ColliderTouch& touch : changes.Ended)
         RaiseTrigger(touch, &Component::OnTriggerExit);
-    for (const Touch& touch : changes.Began)
+    for (const ColliderTouch& touch : changes.Began)
         RaiseTrigger(touch, &Component::OnTriggerEnter);
 }
 

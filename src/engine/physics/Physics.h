@@ -11,7 +11,7 @@ namespace vexmoor
 {
 
 class Engine;
-struct Touch;
+struct ColliderTouch;
 
 /// Selects what a collider of that group would strike, whatever its layer.
 struct ContactFilter
