@@ -45,15 +45,19 @@ TEST_F(ClockTest, ATesterMovesItFromTheDebugPanel)
         RunFrames(2);
     };
     tap(160, 15);
-    tap(100, 96);
-    for (const char* key : {"End", "Backspace", "Backspace"})
+    // Either decimal separator reads alike on every device; a text that is no number changes nothing.
+    for (const auto& [hours, ahead] : {std::pair{"1.5", 90min}, {"0,5", 120min}, {"soon", 120min}})
     {
-        client.Touch().PressKey(key);
-        RunFrames(2);
+        tap(100, 96);
+        for (const char* key : {"End", "Backspace", "Backspace", "Backspace", "Backspace"})
+        {
+            client.Touch().PressKey(key);
+            RunFrames(2);
+        }
+        client.GetEngine().Get<Input>().PushText(hours);
+        tap(190, 96);
+        EXPECT_EQ(std::chrono::round<std::chrono::minutes>(time.DateTime() - Now()), ahead) << hours;
     }
-    client.GetEngine().Get<Input>().PushText("1.5");
-    tap(190, 96);
-    EXPECT_EQ(std::chrono::round<std::chrono::minutes>(time.DateTime() - Now()), 90min);
     tap(120, 121);
     EXPECT_EQ(time.Offset(), 0);
 }

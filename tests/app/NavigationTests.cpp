@@ -105,14 +105,38 @@ TEST_F(NavigationTest, AFailedBattleLeadsBackToTheHubWithoutDisposingTheOldOneAg
     EXPECT_EQ(JournalOf(client), "install dispose install ");
 }
 
-TEST_F(NavigationTest, ADamagedTableIsReportedAsAFailedLoad)
+TEST_F(NavigationTest, ADamagedSceneFileOrTableIsReportedAsAFailedLoad)
 {
-    ReplaceInstaller(SceneRow::Of<DamagedHub>(ESceneType::Base));
-    GameClient& client = AddClient();
-    bool failed = false;
-    client.GetEngine().Scenes().OnLoadFailed += {this, [&] { failed = true; }};
-    EXPECT_TRUE(RunUntil([&] { return failed; }));
-    EXPECT_EQ(log.Take("Leagues.json is damaged"), 1);
+    constexpr const char* Broken = R"({"children": [)";
+    struct Damage
+    {
+        const char* Fault;
+        std::function<void()> Apply;
+        bool StartsABattle;
+    };
+    const Damage damages[] = {
+        {"Scenes/Base.json", [&] { resources.Override("Scenes/Base.json", Broken); }, false},
+        {"Scenes/Loading.json",
+         [&] {
+             resources.Override("Scenes/Base.json", "{}");
+             resources.Override("Scenes/Loading.json", Broken);
+         },
+         true},
+        {"Leagues.json is damaged", [&] { ReplaceInstaller(SceneRow::Of<DamagedHub>(ESceneType::Base)); }, false}};
+    for (const auto& [fault, apply, startsABattle] : damages)
+    {
+        apply();
+        GameClient& client = AddClient();
+        bool failed = false;
+        client.GetEngine().Scenes().OnLoadFailed += {this, [&] { failed = true; }};
+        if (startsABattle)
+        {
+            ASSERT_TRUE(RunUntil([&] { return client.IsIn(ESceneType::Base); }));
+            client.Get<Navigation>().LoadSceneAsync(ESceneType::Game);
+        }
+        EXPECT_TRUE(RunUntil([&] { return failed; })) << fault;
+        EXPECT_EQ(log.Take(fault), 1) << fault;
+    }
 }
 
 TEST_F(NavigationTest, TheCurrentInstallerGetsTheStartTargetOnceAndThenPauseAndQuit)

@@ -51,7 +51,7 @@ void SceneNavigation::LoadScene(ESceneType sceneType)
     }
     BeginLoad(sceneType);
     _engineScenes.OnLoaded += {this, &SceneNavigation::OnSceneLoaded};
-    _engineScenes.Load(EnumName(sceneType));
+    RequestLoad(EnumName(sceneType));
 }
 
 void SceneNavigation::LoadSceneAsync(ESceneType sceneType)
@@ -60,7 +60,7 @@ void SceneNavigation::LoadSceneAsync(ESceneType sceneType)
     EntryOf(sceneType);
     BeginLoad(sceneType);
     _engineScenes.OnLoaded += {this, &SceneNavigation::OnLoadingScreenShown};
-    _engineScenes.Load(EnumName(_loadingSceneName));
+    RequestLoad(EnumName(_loadingSceneName));
 }
 
 void SceneNavigation::StopLoadScene()
@@ -101,6 +101,21 @@ void SceneNavigation::DisposeCurrentInstaller()
         _currentLoadedScene->Infrastructure()->Dispose();
 }
 
+void SceneNavigation::RequestLoad(const std::string& name)
+{
+    try
+    {
+        _engineScenes.Load(name);
+    }
+    catch (const DataError& error)
+    {
+        // The engine reads the file at once; a damaged one ends the load here, before anything waits for it.
+        _engineScenes.OnLoaded.RemoveAll(this);
+        _currentLoadingScene.reset();
+        ReportFailedLoad(error);
+    }
+}
+
 void SceneNavigation::Install(Scene& scene)
 {
     Guarded([&] {
@@ -111,10 +126,15 @@ void SceneNavigation::Install(Scene& scene)
         catch (const DataError& error)
         {
             // A scene whose tables are damaged is as unusable as one whose own file is.
-            Log::Write(ELogLevel::Error, error.what());
-            _engineScenes.OnLoadFailed(error.what());
+            ReportFailedLoad(error);
         }
     });
+}
+
+void SceneNavigation::ReportFailedLoad(const DataError& error)
+{
+    Log::Write(ELogLevel::Error, error.what());
+    _engineScenes.OnLoadFailed(error.what());
 }
 
 void SceneNavigation::OnSceneLoaded(const std::string& name)

@@ -9,6 +9,7 @@
 namespace vexmoor
 {
 
+class DataError;
 class IEngineAPI;
 class Engine;
 class SceneLoad;
@@ -33,7 +34,10 @@ private:
     Scene& EntryOf(ESceneType sceneType);
     void BeginLoad(ESceneType sceneType);
     void DisposeCurrentInstaller();
+    /// A scene file that cannot be read is reported as a failed load.
+    void RequestLoad(const std::string& name);
     void Install(Scene& scene);
+    void ReportFailedLoad(const DataError& error);
     void OnSceneLoaded(const std::string& name);
     void OnLoadingScreenShown();
     Routine LoadSceneAsyncRoutine(ESceneType sceneType);
