@@ -10,6 +10,7 @@
 #include "network/properties/RealtimeProperties.h"
 #include "network/rooms/EloMatchmakingRules.h"
 #include "network/setup/RealtimeBootstrapper.h"
+#include "network/setup/RealtimeSettings.h"
 #include "realtime/client/Client.h"
 #include "realtime/relay/Relay.h"
 #include "realtime/transport/MemoryTransport.h"
@@ -111,6 +112,32 @@ protected:
     realtime::Relay relay{relayMachine};
     std::list<Peer> peers;
 };
+
+TEST(RealtimeSettings, ReadsEveryKeyAndRefusesAMissingOneOrAnUnknownName)
+{
+    Resources resources{TestResourceRoots()};
+    const RealtimeSettings read = RealtimeSettings::LoadFrom(resources, "Jsons/RealtimeConfig");
+    EXPECT_EQ(std::tuple(read.AppId, read.Version, read.DebugLevel, read.RealtimeLogLevel, read.TimeOut,
+                         read.DefaultRegion, read.DisconnectTimeout),
+              std::tuple("vexmoor", "1.0", realtime::ETransportLogLevel::ERROR, realtime::EClientLogLevel::ErrorsOnly,
+                         5.0f, RegionCode::eu, 8000));
+
+    const std::string whole = R"({"appId": 7, "version": "1.0", "debugLevel": "ERROR",
+        "realtimeLogLevel": "ErrorsOnly", "timeOut": 5, "defaultRegion": "eu", "disconnectTimeout": 8000})";
+    resources.Override("Good.json", whole);
+    EXPECT_EQ(RealtimeSettings::LoadFrom(resources, "Good").AppId, "");
+    for (const auto& [from, to] : {std::pair{R"("timeOut": 5, )", ""},
+                                   {R"("eu")", R"("EU")"},
+                                   {R"("ERROR")", R"("Error")"},
+                                   {R"("ErrorsOnly")", R"("Verbose")"}})
+    {
+        resources.Override("Bad.json", ReplaceAll(whole, from, to));
+        EXPECT_THROW(RealtimeSettings::LoadFrom(resources, "Bad"), std::exception) << to;
+    }
+    EXPECT_THAT(
+        [&] { RealtimeSettings::LoadFrom(resources, "Jsons/Nowhere"); },
+        testing::ThrowsMessage<std::exception>("Error. RealtimeConfig in assetPath: Jsons/Nowhere - not found!"));
+}
 
 TEST_F(NetworkTest, PlayersMatchOnlyInsideTheRatingWindow)
 {
@@ -245,6 +272,25 @@ TEST_F(NetworkTest, APingThatStaysHighDisconnectsAndThenCallsBackOnce)
     EXPECT_THAT(inRoomAtCallback, testing::IsEmpty());
     RunSeconds(20);
     EXPECT_THAT(inRoomAtCallback, ElementsAre(false));
+}
+
+TEST_F(NetworkTest, OnlyALostLinkCallsBackAndNotOneThatWasLeft)
+{
+    int calls = 0;
+    const auto watch = [&](Peer& peer) {
+        peer.Get<INetworkDiconnectObserver>().SetDisconnectCallback({this, [&] { ++calls; }});
+    };
+    Peer& leaving = EnterRoom();
+    watch(leaving);
+    leaving.Get<INetworkConnector>().Disconnect();
+    RunSeconds(1);
+    EXPECT_EQ(calls, 0);
+
+    Peer& cut = EnterRoom();
+    watch(cut);
+    cut.Transport.Conditions().Cut = true;
+    RunSeconds(20);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(NetworkTest, TheTrafficViewCounts)
