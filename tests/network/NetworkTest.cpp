@@ -5,6 +5,7 @@
 #include "frame/profile/SharedData.h"
 #include "network/bots/BotRecords.h"
 #include "network/connection/INetworkConnector.h"
+#include "network/connection/RealtimeDiconnectObserver.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/objects/RealtimeModelSync.h"
 #include "network/properties/RealtimeProperties.h"
@@ -291,6 +292,31 @@ TEST_F(NetworkTest, OnlyALostLinkCallsBackAndNotOneThatWasLeft)
     cut.Transport.Conditions().Cut = true;
     RunSeconds(20);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(HighPingTimer, RunsOutOnlyAfterTheWholeWaitAtOrAboveTheMaximum)
+{
+    struct Case
+    {
+        float wait;
+        std::vector<int> pings;
+        int firstFiringFrame;
+    };
+    const Case cases[] = {
+        {0, {200, 200}, 1},
+        {0.25f, {250, 250, 250, 250}, 3},
+        {0.25f, {250, 250, 250, 199, 250, 250, 250, 250}, 7},
+        {0, {199, 199, 199}, -1},
+    };
+    for (const auto& [wait, pings, expected] : cases)
+    {
+        HighPingTimer timer{.MaxPing = 200, .WaitTimeout = wait};
+        int fired = -1;
+        for (int frame = 0; frame < std::ssize(pings) && fired < 0; ++frame)
+            if (timer.Step(pings[frame], 0.1f))
+                fired = frame;
+        EXPECT_EQ(fired, expected) << testing::PrintToString(pings);
+    }
 }
 
 TEST_F(NetworkTest, TheTrafficViewCounts)

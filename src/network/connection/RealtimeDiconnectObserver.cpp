@@ -5,6 +5,20 @@
 namespace vexmoor
 {
 
+bool HighPingTimer::Step(int ping, float deltaTime)
+{
+    if (ping < MaxPing)
+        Left.reset();
+    else if (!Left)
+        Left = WaitTimeout;
+    else if ((*Left -= deltaTime) <= 0)
+    {
+        Left.reset();
+        return true;
+    }
+    return false;
+}
+
 RealtimeDiconnectObserver::RealtimeDiconnectObserver(realtime::Client& client) : _client(client)
 {
     client.OnConnectionLost += {this, [this] { _onDisconnect(); }};
@@ -12,8 +26,8 @@ RealtimeDiconnectObserver::RealtimeDiconnectObserver(realtime::Client& client) :
 
 void RealtimeDiconnectObserver::SetMaxPingForDisconnect(int maxPing, float timeOut)
 {
-    _maxPing = maxPing;
-    _pingWaitTimeout = timeOut;
+    _highPing.MaxPing = maxPing;
+    _highPing.WaitTimeout = timeOut;
 }
 
 void RealtimeDiconnectObserver::SetDisconnectBackgroundTimeout(float timeout)
@@ -23,19 +37,12 @@ void RealtimeDiconnectObserver::SetDisconnectBackgroundTimeout(float timeout)
 
 void RealtimeDiconnectObserver::OnUpdate(float deltaTime)
 {
-    if (!_disconnectByPingEnable)
-        return;
-    if (_client.RoundTripTime() < _maxPing)
-        _pingWaitTimer.reset();
-    else if (!_pingWaitTimer)
-        _pingWaitTimer = _pingWaitTimeout;
-    else if ((*_pingWaitTimer -= deltaTime) <= 0)
+    if (_disconnectByPingEnable && _highPing.Step(_client.RoundTripTime(), deltaTime))
         GiveUp();
 }
 
 void RealtimeDiconnectObserver::GiveUp()
 {
-    _pingWaitTimer.reset();
     _disconnectByPingEnable = false;
     // Leave the room first: a master that tore its battle down while still inside would remove everyone's bots.
     if (const Action<> onDisconnect = _onDisconnect)

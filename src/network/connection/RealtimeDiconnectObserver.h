@@ -7,6 +7,18 @@
 namespace vexmoor
 {
 
+/// Counts down while the ping stays at or above its maximum; any frame below it starts the wait afresh.
+struct HighPingTimer
+{
+    int MaxPing = 0;
+    float WaitTimeout = 0;
+    /// The seconds left while the ping is high.
+    std::optional<float> Left;
+
+    /// Whether the wait has run out with this frame. The first high frame only starts it.
+    bool Step(int ping, float deltaTime);
+};
+
 class RealtimeDiconnectObserver final : public Component, public INetworkDiconnectObserver
 {
 public:
@@ -25,10 +37,7 @@ private:
     void GiveUp();
 
     realtime::Client& _client;
-    int _maxPing = DefaultPingForDisconnect;
-    float _pingWaitTimeout = 0;
-    /// The seconds left while the ping is high.
-    std::optional<float> _pingWaitTimer;
+    HighPingTimer _highPing{.MaxPing = DefaultPingForDisconnect};
     bool _disconnectByPingEnable = false;
     Action<> _onDisconnect;
 };
