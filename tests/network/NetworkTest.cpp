@@ -140,6 +140,15 @@ TEST(RealtimeSettings, ReadsEveryKeyAndRefusesAMissingOneOrAnUnknownName)
         testing::ThrowsMessage<std::exception>("Error. RealtimeConfig in assetPath: Jsons/Nowhere - not found!"));
 }
 
+TEST(EloMatchmakingRules, FilterOpenRoomsOfTheModeAndGroupInsideTheRatingWindow)
+{
+    SharedData profile;
+    profile.PlayerDangerInternal = 1000;
+    ControlGroup group;
+    EXPECT_EQ(EloMatchmakingRules(profile, group).GetSqlFilter(EGameMode::Survival, 8),
+              "C4 = 'FALSE' AND C2 == 'Survival' AND C5 > 750 AND C5 < 1250 AND C7 = 0");
+}
+
 TEST_F(NetworkTest, PlayersMatchOnlyInsideTheRatingWindow)
 {
     const auto roomOf = [&](int rating) { return EnterRoom(rating).Get<INetworkConnector>().RoomName(); };
@@ -244,6 +253,40 @@ TEST_F(NetworkTest, AMirrorGetsItsOwnersValuesFacingAndPropertiesAndGoesWithIt)
     owner.Get<INetworkConnector>().Disconnect();
     RunSeconds(0.5f);
     EXPECT_FALSE(mirror);
+}
+
+TEST_F(NetworkTest, PlayerPropertiesNotifyOnlyTheOwnersObjectAndClearToNone)
+{
+    Peer& anna = EnterRoom();
+    Peer& boris = EnterRoom();
+    std::map<std::pair<Peer*, int>, INetworkProperties*> properties; // By client and owner.
+    std::map<std::pair<Peer*, int>, int> notices;
+    const auto equip = [&](Peer& peer, GameObject& object) {
+        const int owner = object.RequireComponent<NetworkView>().OwnerActorNumber();
+        auto& added = object.AddComponent<RealtimePlayerProperties>();
+        const std::pair key(&peer, owner);
+        properties[key] = &added;
+        added.SubscribeChangeProperty("kills", {this, [&notices, key] { ++notices[key]; }});
+    };
+    for (Peer* peer : {&anna, &boris})
+        peer->Get<INetworkObjectEventProvider>().OnNetworkObjectCreated +=
+            {this, [&, peer](const std::string&, GameObject& object) { equip(*peer, object); }};
+    for (Peer* peer : {&anna, &boris})
+        equip(*peer, peer->Get<INetworkObjectCreator>().Instantiate("Characters/Players/Marker", {}, {}, 0));
+    RunSeconds(0.5f);
+    ASSERT_EQ(properties.size(), 4u);
+    notices.clear();
+
+    properties.at({&boris, 2})->SetProperty("kills", 3);
+    properties.at({&boris, 1})->SetProperty("kills", 9); // Not boris's to write.
+    RunSeconds(0.5f);
+    EXPECT_EQ(notices, (std::map<std::pair<Peer*, int>, int>{{{&anna, 2}, 1}, {{&boris, 2}, 1}}));
+    EXPECT_EQ(properties.at({&anna, 2})->GetProperty("kills"), NetworkValue(3));
+    EXPECT_TRUE(properties.at({&anna, 1})->GetProperty("kills").IsNone());
+
+    properties.at({&boris, 2})->ClearProperties();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(properties.at({&anna, 2})->GetProperty("kills").IsNone());
 }
 
 TEST_F(NetworkTest, APeerCanInstantiateNothingButAPlayer)
