@@ -192,6 +192,26 @@ TEST_F(NetworkTest, TheRoomsTrafficWaitsForTheBattleScene)
     EXPECT_THAT(seen, ElementsAre(NetworkValue(), NetworkValue(7), NetworkValue(7)));
 }
 
+TEST_F(NetworkTest, EachBattlesDisposeDropsItsSubscribersAndLeavesTheServicesUsable)
+{
+    Peer& peer = EnterRoom();
+    auto& properties = peer.Get<INetworkProperties>();
+    auto& events = peer.Get<INetworkEventSystem>();
+    std::vector<std::string> seen;
+    for (int battle = 0; battle < 2; ++battle)
+    {
+        const auto name = fmt::format("battle{}", battle);
+        properties.SubscribeChangeProperty("step", {this, [&, name] { seen.push_back(name + " step"); }});
+        events.OnReciveDictionaryEvent += {this, [&, name](auto...) { seen.push_back(name + " event"); }};
+        properties.SetProperty("step", battle);
+        events.RaiseEvent(ENetworkEvents::TakeDropItem, NetworkTable{}, ETargetGroup::All);
+        RunSeconds(0.5f);
+        RealtimeBootstrapper(peer.Services).Dispose();
+    }
+    EXPECT_THAT(seen, ElementsAre("battle0 step", "battle0 step", "battle0 event", "battle1 step", "battle1 step",
+                                  "battle1 event"));
+}
+
 TEST_F(NetworkTest, EventsCarryTablesAndBotRecordsAndADamagedRecordIsDropped)
 {
     auto& master = EnterRoom().Get<INetworkEventSystem>();
