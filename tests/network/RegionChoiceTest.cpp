@@ -33,5 +33,15 @@ TEST_F(RegionChoiceTest, TheFirstListedOfEqualRegionsWinsAndEuropeWhenNoneAnswer
     }
 }
 
+TEST_F(RegionChoiceTest, ASavedRegionIsUsedWithoutPingingEvenOffTheList)
+{
+    GameClient& client = AddClient({.Link = {.Delay = 100ms}});
+    client.Get<SharedData>().PreferredRegion = RegionCode::kr;
+    ASSERT_TRUE(RunUntil([&] { return client.IsIn(ESceneType::Base); }, 30));
+    EXPECT_EQ(client.Get<SharedData>().PreferredRegion, RegionCode::kr);
+    EXPECT_THAT(ReadFile(client.GetEngine().Get<ProfileFolder>().AnalyticsFile()).value_or(""),
+                testing::Not(testing::HasSubstr("preferred_region")));
+}
+
 } // namespace
 } // namespace vexmoor
