@@ -1,4 +1,5 @@
 #include "network/bots/BotRecords.h"
+#include "network/bots/RealtimeUtilsSerialize.h"
 #include "network/time/RealtimeTimeProvider.h"
 #include "support/core/Near.h"
 
@@ -32,6 +33,26 @@ TEST(BotRecords, HaveTheirExactBytes)
               (Bytes{0x17, 0x70, 0x7d, 0x11, 0x00, 0x0c, 0x03, 0x03, 0x0f, 0xa1, 0x0b, 0xb9, 0x00, 0x00, 0x13, 0x89}));
     EXPECT_EQ(RealtimeWeaponBotData::Serialize({1500, 7}), (Bytes{0x01, 0x77, 0x00, 0x07}));
     EXPECT_EQ(RealtimeWeaponBotData::Serialize({-1, -1}), (Bytes{0x0f, 0xff, 0xc0, 0x3f}));
+}
+
+TEST(BotRecords, CoordinatesTakeSixteenBitsInsideTheBoxAndTheNearerEndOutsideIt)
+{
+    const std::tuple<float, uint32_t, float> cases[] = {
+        {-600, 0, -600},
+        {0, 32768, 0},
+        {599.99f, 65535, 599.981689453125f},
+        {12.5f, 33450, 12.48779296875f},
+        {5000, 65535, 599.981689453125f},
+        {-5000, 0, -600},
+        {NAN, 0, -600},
+    };
+    for (const auto& [value, steps, decoded] : cases)
+    {
+        EXPECT_EQ(RealtimeUtilsSerialize::ToInt16(value), steps) << value;
+        EXPECT_EQ(RealtimeUtilsSerialize::ToFloat(steps), decoded) << value;
+    }
+    EXPECT_EQ(RealtimeSpawnBotData::Deserialize(RealtimeSpawnBotData::Serialize({1234, {12.5f, 3.25f, -40}})).Position,
+              Vector3(12.48779296875f, 3.240966796875f, -40.008544921875f));
 }
 
 TEST(BotRecords, ReadBackAndRefuseAnyOtherLength)
