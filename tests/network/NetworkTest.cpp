@@ -338,11 +338,13 @@ TEST_F(NetworkTest, APingThatStaysHighDisconnectsAndThenCallsBackOnce)
     EXPECT_THAT(inRoomAtCallback, ElementsAre(false));
 }
 
-TEST_F(NetworkTest, OnlyALostLinkCallsBackAndNotOneThatWasLeft)
+TEST_F(NetworkTest, ALostLinkCallsBackOnceEvenWhileThePingIsHighAndALeftOneNever)
 {
     int calls = 0;
-    const auto watch = [&](Peer& peer) {
-        peer.Get<INetworkDiconnectObserver>().SetDisconnectCallback({this, [&] { ++calls; }});
+    const auto watch = [&](Peer& peer) -> INetworkDiconnectObserver& {
+        auto& observer = peer.Get<INetworkDiconnectObserver>();
+        observer.SetDisconnectCallback({this, [&] { ++calls; }});
+        return observer;
     };
     Peer& leaving = EnterRoom();
     watch(leaving);
@@ -350,10 +352,15 @@ TEST_F(NetworkTest, OnlyALostLinkCallsBackAndNotOneThatWasLeft)
     RunSeconds(1);
     EXPECT_EQ(calls, 0);
 
+    // The link gives out before the high ping has lasted long enough.
     Peer& cut = EnterRoom();
-    watch(cut);
+    auto& observer = watch(cut);
+    observer.SetMaxPingForDisconnect(300, 12);
+    observer.SetDisconnectByPingEnable(true);
+    cut.Transport.Conditions().Delay = 300ms;
+    RunSeconds(3);
     cut.Transport.Conditions().Cut = true;
-    RunSeconds(20);
+    RunSeconds(30);
     EXPECT_EQ(calls, 1);
 }
 

@@ -37,7 +37,12 @@ void RealtimeDiconnectObserver::SetDisconnectBackgroundTimeout(float timeout)
 
 void RealtimeDiconnectObserver::OnUpdate(float deltaTime)
 {
-    if (_disconnectByPingEnable && _highPing.Step(_client.RoundTripTime(), deltaTime))
+    if (!_disconnectByPingEnable)
+        return;
+    // A lost link has been reported already, and its last round trip would otherwise count as high for ever.
+    if (_client.State() == realtime::EClientState::Disconnected)
+        _highPing.Left.reset();
+    else if (_highPing.Step(_client.RoundTripTime(), deltaTime))
         GiveUp();
 }
 
