@@ -54,6 +54,7 @@ TEST_F(HudTest, BothLayoutsFitEveryScreenAndLeaveTheCrosshairAlone)
             engine.SetScreenSize(size);
             layouts.SelectMode(mode);
             EXPECT_THAT(LayoutFaults(engine), IsEmpty()) << name << " at " << size.x;
+            EXPECT_THAT(ThumbFaults(engine), IsEmpty()) << name << " at " << size.x;
             EXPECT_NEAR(fingers.PositionOf("Crosshire").x, size.x * 0.75f, 0.01f);
         }
 }

@@ -2,7 +2,13 @@
 #include "contracts/weapons/IArmor.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/ui/Image.h"
+#include "frame/access/IEngineEventMediator.h"
+#include "frame/audio/IAudioController.h"
 #include "hud/HudTest.h"
+#include "weapons/aidkits/AidKitsController.h"
+#include "weapons/aidkits/AidKitsView.h"
+#include "weapons/armor/ArmorController.h"
 #include "weapons/inventorywindow/InventoryWindowController.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
 #include "weapons/selector/WeaponDefaultSelector.h"
@@ -160,6 +166,41 @@ TEST_F(InventoryWindowTest, NeitherASecondFingerNorClosingDropsWhatIsDragged)
     fingers.PressKey("I");
     EXPECT_TRUE(fingers.IsShown("Equip1/Item"));
     EXPECT_TRUE(fingers.IsShown("Equip1/Name"));
+}
+
+TEST_F(InventoryWindowTest, TheWornArmorAndTheAidKitsFollowTouches)
+{
+    auto& armor = arena.Make<ArmorController>(elements);
+    armor.Initialize(player);
+    auto& aid = arena.Make<AidKitsController>(controls, elements, tasks, container.Resolve<IAudioController>());
+    BinderExtension::Bind(aid, engine.RequireComponent<AidKitsView>());
+    aid.Initialize(player);
+    container.Resolve<IEngineEventMediator>().Register(aid);
+    // As the survival loot does.
+    controls.SubscribeButtons(EInputEvents::AidKitButton, {this, [&aid] { aid.TryToUseAidKit(); }});
+    const auto isLocked = std::make_shared<bool>(false);
+    controls.SubscribeChangeLockState({this, [isLocked](bool locked) { *isLocked = locked; }});
+
+    IArmor& light = Items().CreateArmor(player, "LIGHT_ARMOR");
+    IArmor& heavy = Items().CreateArmor(player, "HEAVY_ARMOR");
+    inventory.Armor().Push(&light);
+    inventory.Armor().Push(&heavy);
+    EXPECT_EQ(player.Model().Armor(), heavy.Quantity());
+    Drag("Armor2", "Armor1");
+    EXPECT_EQ(player.Model().Armor(), light.Quantity());
+
+    inventory.AidKits().Push(&Items().CreateAidKit(player, "MEDIUM_AID_KIT"));
+    fingers.Tap("Close");
+    EXPECT_TRUE(fingers.IsShown("PlayerArmor"));
+    player.Model().SetHp(40);
+    fingers.Tap("AidKitButton");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(*isLocked);
+    EXPECT_GT(fingers.Find("AidKitButton/Progress").RequireComponent<ui::Image>().FillAmount(), 0.3f);
+    RunSeconds(2);
+    EXPECT_EQ(player.Model().Hp(), 90);
+    EXPECT_FALSE(*isLocked);
+    EXPECT_FALSE(fingers.IsShown("AidKitButton"));
 }
 
 } // namespace
