@@ -16,6 +16,8 @@
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
 #include "hud/windows/GameWindowFsm.h"
 
+#include <set>
+
 namespace vexmoor
 {
 
@@ -36,6 +38,26 @@ TEST_F(HudTest, OnlyADebugBuildShowsThePlayersTableButton)
         EXPECT_EQ(fingers.CanPress("PlayersTableButton"), isDebug);
     }
     EXPECT_THROW(elements.SetElementState(Element::PlayersTableServiceButtons, true), std::invalid_argument);
+}
+
+TEST_F(HudTest, TheWeaponButtonsGoTogetherAndTheRootKeepsWhatWasSetUnderIt)
+{
+    elements.ShowAllElements();
+    elements.SetWeaponButtonsState(false);
+    const std::set<std::string> weaponButtons{"AimButton", "ShotButton", "ShotButtonForSniper", "ReloadButton"};
+    for (const auto& [element, name] : EnumMembers<EHudControllerElement>)
+    {
+        if (element != Element::PlayersTableServiceButtons)
+        {
+            EXPECT_EQ(fingers.IsShown(name), !weaponButtons.contains(name)) << name;
+        }
+    }
+
+    elements.DeactivateHudRoot();
+    EXPECT_FALSE(fingers.IsShown("JumpButton"));
+    elements.SetElementState(Element::ShotButton, true);
+    elements.ActivateHudRoot();
+    EXPECT_TRUE(fingers.CanPress("ShotButton"));
 }
 
 TEST_F(HudTest, BothLayoutsFitEveryScreenAndLeaveTheCrosshairAlone)
