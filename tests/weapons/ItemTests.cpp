@@ -1,6 +1,7 @@
 #include "contracts/weapons/InventoryItemData.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
+#include "weapons/ArmoryTest.h"
 #include "weapons/inventory/InventoryGroup.h"
 #include "weapons/inventory/InventoryGroupAdvanced.h"
 #include "weapons/items/Ammo.h"
@@ -167,6 +168,33 @@ TEST_F(ItemTest, TheShippedTablesFitTogether)
         types.insert(data->WeaponType);
     }
     EXPECT_EQ(types.size(), 7U) << "the fists and six kinds of firearm";
+}
+
+using InventoryTest = ArmoryTest;
+
+TEST_F(InventoryTest, AnInventoryListsTheRecordsOfAmmoWeaponsArmorAndKitsInSlotOrder)
+{
+    IInventory& inventory = player.Inventory();
+    EXPECT_EQ(inventory.ItemsCount(), 0);
+    EXPECT_EQ(inventory.Weapons().MaxItemsCount(), 6);
+    EXPECT_EQ(inventory.Ammos().MaxItemsCount(), 8);
+    EXPECT_EQ(inventory.Armor().MaxItemsCount(), 2);
+    EXPECT_EQ(inventory.AidKits().MaxItemsCount(), 2);
+
+    inventory.AidKits().Push(&Items().CreateAidKit(player, "MEDIUM_AID_KIT"));
+    inventory.Armor().Push(&Items().CreateArmor(player, "LIGHT_ARMOR"));
+    for (const char* key : {"Glock17", "SCARb", "M249"})
+        Give(player, key);
+    IAmmo& first = GiveAmmo(player, "9mm", 5);
+    GiveAmmo(player, "5.56mm", 7);
+
+    std::vector<std::string> names;
+    for (const IInventoryItemData* record : inventory.GetAllIInventoryItemData())
+        names.push_back(record->Name());
+    EXPECT_EQ(inventory.ItemsCount(), 7);
+    EXPECT_THAT(names, ElementsAre("9mm", "5.56mm", "Glock17", "SCARb", "M249", "LIGHT_ARMOR", "MEDIUM_AID_KIT"));
+    first.Data().ChangeQuantity(-2);
+    EXPECT_EQ(inventory.GetAllIInventoryItemData().front()->Quantity(), 3) << "the records are the items' own";
 }
 
 } // namespace
