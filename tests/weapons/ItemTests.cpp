@@ -54,6 +54,19 @@ TEST_F(ItemTest, ANameCannotChooseItsIconsPath)
         EXPECT_FALSE(InventoryItemData::Deserialize(text, resources).Icon()) << text;
 }
 
+TEST_F(ItemTest, AContainedItemComesOutOnceForEachTimeItWentIn)
+{
+    IAmmo& bag = MakeAmmo("bag");
+    IAmmo& stack = MakeAmmo("9mm");
+    bag.PushItem(stack);
+    bag.PushItem(stack);
+    bag.PopItem(stack);
+    EXPECT_EQ(bag.GetContainedItems().size(), 1U);
+    bag.PopItem(stack);
+    EXPECT_THAT([&] { bag.PopItem(stack); },
+                ThrowsMessage<std::invalid_argument>(StrEq("Error. Item name: 9mm, type: Ammo, not contains")));
+}
+
 TEST_F(ItemTest, SlotsStayPutAndEveryChangeIsAnnounced)
 {
     InventoryGroupAdvanced<IAmmo> group(2);
@@ -195,6 +208,15 @@ TEST_F(InventoryTest, AnInventoryListsTheRecordsOfAmmoWeaponsArmorAndKitsInSlotO
     EXPECT_THAT(names, ElementsAre("9mm", "5.56mm", "Glock17", "SCARb", "M249", "LIGHT_ARMOR", "MEDIUM_AID_KIT"));
     first.Data().ChangeQuantity(-2);
     EXPECT_EQ(inventory.GetAllIInventoryItemData().front()->Quantity(), 3) << "the records are the items' own";
+
+    // A record from a backpack or a peer carries its own quantity, whatever the table says.
+    for (const auto& [quantity, made] : {std::pair(999999, 999999), {-3, 0}})
+    {
+        const InventoryItemData record("9mm", nullptr, EInventoryItemType::Ammo, quantity);
+        IAmmo& ammo = Items().CreateAmmo(player, record);
+        EXPECT_EQ(ammo.Quantity(), made);
+        EXPECT_NE(&ammo.Data(), &record);
+    }
 }
 
 } // namespace
