@@ -1,9 +1,12 @@
 #include "battle/round/GameRoundController.h"
 #include "battle/round/GameRoundLandingAreaController.h"
+#include "battle/round/GameTimeProvider.h"
 #include "battle/round/GameTimeView.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "frame/access/IEngineEventMediator.h"
 #include "frame/access/IEngineResourceProvider.h"
+#include "frame/access/IEngineTimeProvider.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/config/ConfigsProvider.h"
 #include "network/properties/INetworkProperties.h"
@@ -51,11 +54,12 @@ struct NetworkClock final : INetworkTimeProvider
 
     double NetworkTimeToWrapAround() const override { return 0; }
     double NetworkTime() override { return RawNetworkTime(); }
-    double RawNetworkTime() const override { return 500 + Paused + Source.PreciseTime(); }
+    double RawNetworkTime() const override { return IsConnected ? 500 + Paused + Source.PreciseTime() : 0; }
     void Dispose() override {}
 
     Engine& Source;
     double Paused = 0;
+    bool IsConnected = true;
 };
 
 class RoundClockTest : public ArmoryTest
@@ -213,6 +217,29 @@ TEST_F(RoundClockTest, TheBeepSourcesGoBackToTheSceneOnce)
     round.Dispose();
     round.Dispose();
     EXPECT_EQ(countFree(), free);
+}
+
+TEST_F(RoundClockTest, TheBattleClockStartsWithTheRoomsClockAndKeepsUpWithItOverAPause)
+{
+    clock.IsConnected = false;
+    GameTimeProvider battleClock(container.Resolve<IEngineEventMediator>(), container.Resolve<IEngineTimeProvider>(),
+                                 clock);
+    battleClock.Initialize();
+    RunSeconds(1);
+    EXPECT_FALSE(battleClock.IsInitialized());
+    EXPECT_EQ(battleClock.GameTime(), 0);
+
+    clock.IsConnected = true;
+    RunFrames(1);
+    ASSERT_TRUE(battleClock.IsInitialized());
+    const float start = battleClock.GameTime();
+    RunSeconds(2);
+    EXPECT_NEAR(battleClock.GameTime() - start, 2, 0.01f);
+    battleClock.OnAppPause(true);
+    clock.Paused += 30;
+    battleClock.OnAppPause(false);
+    EXPECT_NEAR(battleClock.GameTime() - start, 32, 0.01f);
+    battleClock.Dispose();
 }
 
 } // namespace
