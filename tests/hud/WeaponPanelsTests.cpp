@@ -1,6 +1,8 @@
 #include "contracts/weapons/IAidKit.h"
 #include "contracts/weapons/IArmor.h"
+#include "engine/core/Files.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "frame/access/IEngineEventMediator.h"
@@ -166,6 +168,31 @@ TEST_F(InventoryWindowTest, NeitherASecondFingerNorClosingDropsWhatIsDragged)
     fingers.PressKey("I");
     EXPECT_TRUE(fingers.IsShown("Equip1/Item"));
     EXPECT_TRUE(fingers.IsShown("Equip1/Name"));
+}
+
+TEST_F(InventoryWindowTest, AFullWindowFitsWideAndSquareScreens)
+{
+    for (const char* key : {"SCARb", "M249", "Glock17", "AK47", "MP5", "Magnum44"})
+        Give(player, key);
+    for (const char* calibre : {"0.45mm", "7.62mm", "5.56mm", "12mm", "0.44mm", "9mm", "0.50BMG", "40mm"})
+        GiveAmmo(player, calibre, 999);
+    for (const char* key : {"LIGHT_ARMOR", "HEAVY_ARMOR"})
+        inventory.Armor().Push(&Items().CreateArmor(player, key));
+    for (int kit = 0; kit < 2; ++kit)
+        inventory.AidKits().Push(&Items().CreateAidKit(player, "MEDIUM_AID_KIT"));
+
+    for (const auto& [name, size] : {std::pair("16x9", Vector2(1280, 720)), {"4x3", {960, 720}}, {"21x9", {1680, 720}}})
+    {
+        engine.SetScreenSize(size);
+        for (const ELanguage language : {ELanguage::Russian, ELanguage::English})
+        {
+            engine.Get<Localization>().SetLanguage(language);
+            RunFrames(1);
+            EXPECT_THAT(LayoutFaults(engine), IsEmpty()) << name;
+        }
+        engine.Get<Graphics>().Screenshot().SavePng(ProgramFolder() / "screenshots" /
+                                                    fmt::format("InventoryWindow-{}.png", name));
+    }
 }
 
 TEST_F(InventoryWindowTest, TheWornArmorAndTheAidKitsFollowTouches)
