@@ -1,3 +1,4 @@
+#include "hud/HudTest.h"
 #include "hud/layout/IUiLayoutDataProvider.h"
 #include "support/game/BattleTest.h"
 
@@ -24,6 +25,7 @@ TEST_F(InstallerTest, TheBattleHudTakesEitherLayout)
         EXPECT_NO_THROW(client.Get<IUiLayoutDataProvider>().SelectMode(mode)) << name;
         RunFrames(1);
         EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
+        EXPECT_THAT(ThumbFaults(client.GetEngine()), testing::IsEmpty()) << name;
     }
 }
 
