@@ -179,6 +179,8 @@ TEST_F(RoundClockTest, TheLastSecondsFlashThenShakeAndBeep)
     const auto& echo = view.Find("TimeEcho")->RequireComponent<ui::Text>();
     std::map<std::string, std::set<std::string>> heard;
     std::set<std::string> echoed;
+    std::set<std::string> shaken;
+    const Vector2 rest = text.GetRect().AnchoredPosition();
     while (completions == 0 && engine.PreciseTime() < 20)
     {
         RunFrames(1);
@@ -186,6 +188,8 @@ TEST_F(RoundClockTest, TheLastSecondsFlashThenShakeAndBeep)
             heard[text.GetText()].insert(clip);
         if (echo.IsEnabled() && echo.Alpha() > 0)
             echoed.insert(text.GetText());
+        if (text.GetRect().AnchoredPosition() != rest)
+            shaken.insert(text.GetText());
     }
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(text.GetText(), "0:00");
@@ -195,6 +199,8 @@ TEST_F(RoundClockTest, TheLastSecondsFlashThenShakeAndBeep)
     EXPECT_TRUE(heard["0:01"].contains("OnePeep looping"));
     EXPECT_FALSE(echoed.contains("0:11"));
     EXPECT_TRUE(echoed.contains("0:10"));
+    EXPECT_FALSE(shaken.contains("0:06"));
+    EXPECT_TRUE(shaken.contains("0:04"));
     EXPECT_FALSE(std::ranges::any_of(Beeping(), [](const std::string& clip) { return clip.ends_with("looping"); }))
         << "the end of the round stops the loop";
 }
