@@ -153,6 +153,10 @@ TEST_F(ControlsTest, KeysAndMouseWorkTheShownControls)
               (std::map<EInputEvents, int>{
                   {JumpButton, 1}, {ReloadButton, 1}, {SwitchCameraButton, 1}, {InventoryButton, 1}, {AimButton, 1}}));
 
+    elements.SetElementState(EHudControllerElement::InventoryButton, false);
+    fingers.PressKey("I");
+    EXPECT_EQ(presses[InventoryButton], 1) << "a key works only while its button is shown";
+
     devices.PushKey("W", true);
     devices.PushMouseButton("MouseLeft", true);
     devices.PushMouseMove({}, {100, 0});

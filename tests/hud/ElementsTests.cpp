@@ -5,13 +5,18 @@
 #include "engine/core/Json.h"
 #include "engine/ui/Image.h"
 #include "frame/access/IEngineResourceProvider.h"
+#include "frame/profile/SharedData.h"
 #include "frame/windows/WindowController.h"
 #include "hud/HudTest.h"
 #include "hud/damage/DamageIndicatorController.h"
 #include "hud/damage/DamageIndicatorView.h"
+#include "hud/elements/HudControllerBuilderGame.h"
 #include "hud/hitmarker/CrosshairHitController.h"
 #include "hud/layout/UiLayoutDataProvider.h"
+#include "hud/layout/UiLayoutDataProviderBuilder.h"
 #include "hud/windows/GameWindowFsm.h"
+
+#include <set>
 
 namespace vexmoor
 {
@@ -35,6 +40,26 @@ TEST_F(HudTest, OnlyADebugBuildShowsThePlayersTableButton)
     EXPECT_THROW(elements.SetElementState(Element::PlayersTableServiceButtons, true), std::invalid_argument);
 }
 
+TEST_F(HudTest, TheWeaponButtonsGoTogetherAndTheRootKeepsWhatWasSetUnderIt)
+{
+    elements.ShowAllElements();
+    elements.SetWeaponButtonsState(false);
+    const std::set<std::string> weaponButtons{"AimButton", "ShotButton", "ShotButtonForSniper", "ReloadButton"};
+    for (const auto& [element, name] : EnumMembers<EHudControllerElement>)
+    {
+        if (element != Element::PlayersTableServiceButtons)
+        {
+            EXPECT_EQ(fingers.IsShown(name), !weaponButtons.contains(name)) << name;
+        }
+    }
+
+    elements.DeactivateHudRoot();
+    EXPECT_FALSE(fingers.IsShown("JumpButton"));
+    elements.SetElementState(Element::ShotButton, true);
+    elements.ActivateHudRoot();
+    EXPECT_TRUE(fingers.CanPress("ShotButton"));
+}
+
 TEST_F(HudTest, BothLayoutsFitEveryScreenAndLeaveTheCrosshairAlone)
 {
     auto& layouts = container.Create<UiLayoutDataProvider>();
@@ -51,6 +76,7 @@ TEST_F(HudTest, BothLayoutsFitEveryScreenAndLeaveTheCrosshairAlone)
             engine.SetScreenSize(size);
             layouts.SelectMode(mode);
             EXPECT_THAT(LayoutFaults(engine), IsEmpty()) << name << " at " << size.x;
+            EXPECT_THAT(ThumbFaults(engine), IsEmpty()) << name << " at " << size.x;
             EXPECT_NEAR(fingers.PositionOf("Crosshire").x, size.x * 0.75f, 0.01f);
         }
 }
@@ -74,6 +100,81 @@ TEST_F(HudTest, TheTemplateLiesAsTheDefaultLayoutHasIt)
     engine.CreateObject("Stray", screen.Find("HUD"));
     layouts.LoadData("Jsons/UiLayout/");
     EXPECT_THROW(layouts.SelectMode(EGameUiLayoutMode::UiLayoutDefault), DataError);
+}
+
+TEST_F(HudTest, ABattleStartsWithoutItsOccasionalControlsAndFollowsTheWeaponInHand)
+{
+    elements.ShowAllElements();
+    HudControllerBuilderGame builder(elements);
+    builder.Build(player);
+    for (const char* hidden : {"SniperScope", "ActionButton", "AirdropButton", "AidKitButton", "PlayerArmor"})
+        EXPECT_FALSE(fingers.IsShown(hidden)) << hidden;
+
+    const char* firearmButtons[] = {"AimButton", "ShotButton", "ShotButtonForSniper", "ReloadButton"};
+    player.WeaponsContainer().SetCurrentWeapon(&Give(player, "SCARb"));
+    for (const char* button : firearmButtons)
+        EXPECT_TRUE(fingers.CanPress(button)) << button;
+    EXPECT_FALSE(fingers.IsShown("FistAttackButton"));
+
+    player.WeaponsContainer().SetCurrentWeapon(player.WeaponsContainer().DefaultWeapon());
+    for (const char* button : firearmButtons)
+        EXPECT_FALSE(fingers.IsShown(button)) << button;
+    EXPECT_TRUE(fingers.CanPress("FistAttackButton"));
+}
+
+TEST_F(HudTest, EverySaveOfTheProfileLaysTheHudOutAsItSays)
+{
+    auto& layouts = container.Create<UiLayoutDataProvider>();
+    layouts.LoadData("Jsons/UiLayout/");
+    SharedData profile;
+    profile.GameUiLayoutMode = EGameUiLayoutMode::UiLayoutAlternate;
+    UiLayoutDataProviderBuilder builder(layouts, profile);
+    const auto shotButtonAt = [&] { return fingers.PositionOf("ShotButton"); };
+    const Vector2 authored = shotButtonAt();
+
+    builder.Build();
+    const Vector2 alternate = shotButtonAt();
+    EXPECT_NE(alternate, authored);
+    profile.GameUiLayoutMode = EGameUiLayoutMode::UiLayoutDefault;
+    profile.OnChange();
+    EXPECT_EQ(shotButtonAt(), authored);
+
+    builder.Dispose();
+    profile.GameUiLayoutMode = EGameUiLayoutMode::UiLayoutAlternate;
+    profile.OnChange();
+    EXPECT_EQ(shotButtonAt(), authored) << "a scene that is gone follows the profile no more";
+}
+
+using UiLayoutFileTest = EngineTest;
+
+TEST_F(UiLayoutFileTest, EveryChildOfTheHudIsPlacedAndItsOwnChildrenKeepTheirPlaces)
+{
+    for (const char* mode : {"UiLayoutDefault", "UiLayoutAlternate"})
+        resources.Override(fmt::format("Layouts/{}.json", mode), R"({
+            "Hidden": {"AnchoredPosition": "12,5!-3", "SizeDelta": "10!10", "AnchorMin": "0!0", "AnchorMax": "0!0"},
+            "Shown": {"AnchoredPosition": "12.5!-3", "SizeDelta": "20,5!20", "AnchorMin": "1!1", "AnchorMax": "1!1"},
+            "Inner": {"AnchoredPosition": "99!99", "SizeDelta": "1!1", "AnchorMin": "0!0", "AnchorMax": "0!0"}})");
+    GameObject& hud = Instantiate(R"({"name": "HUD", "Canvas": {}, "children": [
+        {"name": "Hidden", "active": false, "Rect": {}},
+        {"name": "Shown", "Rect": {}, "children": [{"name": "Inner", "Rect": {"pos": [4, 4]}}]}]})");
+    EngineResourceProvider provider(resources);
+    UiLayoutDataProvider layouts(provider, engine);
+    layouts.LoadData("Layouts/");
+    layouts.SelectMode(EGameUiLayoutMode::UiLayoutAlternate);
+
+    const auto& hidden = ui::Rect::Of(*hud.Find("Hidden"));
+    const auto& shown = ui::Rect::Of(*hud.Find("Shown"));
+    EXPECT_EQ(hidden.AnchoredPosition(), Vector2(12.5f, -3));
+    EXPECT_EQ(shown.AnchoredPosition(), Vector2(12.5f, -3));
+    EXPECT_EQ(shown.SizeDelta(), Vector2(20.5f, 20));
+    EXPECT_EQ(shown.AnchorMin(), Vector2(1, 1));
+    EXPECT_EQ(ui::Rect::Of(*hud.Find("Shown/Inner")).AnchoredPosition(), Vector2(4, 4));
+
+    engine.CreateObject("Stray", &hud);
+    layouts.LoadData("Layouts/");
+    EXPECT_THAT([&] { layouts.SelectMode(EGameUiLayoutMode::UiLayoutDefault); },
+                testing::ThrowsMessage<DataError>(
+                    testing::StrEq("Error. No such value Stray in transformInfoDictionary. Update data or jsons.")));
 }
 
 TEST_F(HudTest, TheHitMarkerShowsOwnHitsAndCountsTheirDamage)

@@ -1,8 +1,16 @@
 #include "contracts/weapons/IAidKit.h"
 #include "contracts/weapons/IArmor.h"
+#include "engine/core/Files.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/ui/Image.h"
+#include "frame/access/IEngineEventMediator.h"
+#include "frame/audio/IAudioController.h"
 #include "hud/HudTest.h"
+#include "weapons/aidkits/AidKitsController.h"
+#include "weapons/aidkits/AidKitsView.h"
+#include "weapons/armor/ArmorController.h"
 #include "weapons/inventorywindow/InventoryWindowController.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
 #include "weapons/selector/WeaponDefaultSelector.h"
@@ -160,6 +168,66 @@ TEST_F(InventoryWindowTest, NeitherASecondFingerNorClosingDropsWhatIsDragged)
     fingers.PressKey("I");
     EXPECT_TRUE(fingers.IsShown("Equip1/Item"));
     EXPECT_TRUE(fingers.IsShown("Equip1/Name"));
+}
+
+TEST_F(InventoryWindowTest, AFullWindowFitsWideAndSquareScreens)
+{
+    for (const char* key : {"SCARb", "M249", "Glock17", "AK47", "MP5", "Magnum44"})
+        Give(player, key);
+    for (const char* calibre : {"0.45mm", "7.62mm", "5.56mm", "12mm", "0.44mm", "9mm", "0.50BMG", "40mm"})
+        GiveAmmo(player, calibre, 999);
+    for (const char* key : {"LIGHT_ARMOR", "HEAVY_ARMOR"})
+        inventory.Armor().Push(&Items().CreateArmor(player, key));
+    for (int kit = 0; kit < 2; ++kit)
+        inventory.AidKits().Push(&Items().CreateAidKit(player, "MEDIUM_AID_KIT"));
+
+    for (const auto& [name, size] : {std::pair("16x9", Vector2(1280, 720)), {"4x3", {960, 720}}, {"21x9", {1680, 720}}})
+    {
+        engine.SetScreenSize(size);
+        for (const ELanguage language : {ELanguage::Russian, ELanguage::English})
+        {
+            engine.Get<Localization>().SetLanguage(language);
+            RunFrames(1);
+            EXPECT_THAT(LayoutFaults(engine), IsEmpty()) << name;
+        }
+        engine.Get<Graphics>().Screenshot().SavePng(ProgramFolder() / "screenshots" /
+                                                    fmt::format("InventoryWindow-{}.png", name));
+    }
+}
+
+TEST_F(InventoryWindowTest, TheWornArmorAndTheAidKitsFollowTouches)
+{
+    auto& armor = arena.Make<ArmorController>(elements);
+    armor.Initialize(player);
+    auto& aid = arena.Make<AidKitsController>(controls, elements, tasks, container.Resolve<IAudioController>());
+    BinderExtension::Bind(aid, engine.RequireComponent<AidKitsView>());
+    aid.Initialize(player);
+    container.Resolve<IEngineEventMediator>().Register(aid);
+    // As the survival loot does.
+    controls.SubscribeButtons(EInputEvents::AidKitButton, {this, [&aid] { aid.TryToUseAidKit(); }});
+    const auto isLocked = std::make_shared<bool>(false);
+    controls.SubscribeChangeLockState({this, [isLocked](bool locked) { *isLocked = locked; }});
+
+    IArmor& light = Items().CreateArmor(player, "LIGHT_ARMOR");
+    IArmor& heavy = Items().CreateArmor(player, "HEAVY_ARMOR");
+    inventory.Armor().Push(&light);
+    inventory.Armor().Push(&heavy);
+    EXPECT_EQ(player.Model().Armor(), heavy.Quantity());
+    Drag("Armor2", "Armor1");
+    EXPECT_EQ(player.Model().Armor(), light.Quantity());
+
+    inventory.AidKits().Push(&Items().CreateAidKit(player, "MEDIUM_AID_KIT"));
+    fingers.Tap("Close");
+    EXPECT_TRUE(fingers.IsShown("PlayerArmor"));
+    player.Model().SetHp(40);
+    fingers.Tap("AidKitButton");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(*isLocked);
+    EXPECT_GT(fingers.Find("AidKitButton/Progress").RequireComponent<ui::Image>().FillAmount(), 0.3f);
+    RunSeconds(2);
+    EXPECT_EQ(player.Model().Hp(), 90);
+    EXPECT_FALSE(*isLocked);
+    EXPECT_FALSE(fingers.IsShown("AidKitButton"));
 }
 
 } // namespace

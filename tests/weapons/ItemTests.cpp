@@ -1,6 +1,7 @@
 #include "contracts/weapons/InventoryItemData.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
+#include "weapons/ArmoryTest.h"
 #include "weapons/inventory/InventoryGroup.h"
 #include "weapons/inventory/InventoryGroupAdvanced.h"
 #include "weapons/items/Ammo.h"
@@ -51,6 +52,19 @@ TEST_F(ItemTest, ANameCannotChooseItsIconsPath)
     EXPECT_TRUE(InventoryItemData::Deserialize("0.45mm&1&1", resources).Icon());
     for (const char* text : {"./9mm&1&1", "../Ammo/9mm&1&1", "..\\Ammo\\9mm&1&1"})
         EXPECT_FALSE(InventoryItemData::Deserialize(text, resources).Icon()) << text;
+}
+
+TEST_F(ItemTest, AContainedItemComesOutOnceForEachTimeItWentIn)
+{
+    IAmmo& bag = MakeAmmo("bag");
+    IAmmo& stack = MakeAmmo("9mm");
+    bag.PushItem(stack);
+    bag.PushItem(stack);
+    bag.PopItem(stack);
+    EXPECT_EQ(bag.GetContainedItems().size(), 1U);
+    bag.PopItem(stack);
+    EXPECT_THAT([&] { bag.PopItem(stack); },
+                ThrowsMessage<std::invalid_argument>(StrEq("Error. Item name: 9mm, type: Ammo, not contains")));
 }
 
 TEST_F(ItemTest, SlotsStayPutAndEveryChangeIsAnnounced)
@@ -167,6 +181,42 @@ TEST_F(ItemTest, TheShippedTablesFitTogether)
         types.insert(data->WeaponType);
     }
     EXPECT_EQ(types.size(), 7U) << "the fists and six kinds of firearm";
+}
+
+using InventoryTest = ArmoryTest;
+
+TEST_F(InventoryTest, AnInventoryListsTheRecordsOfAmmoWeaponsArmorAndKitsInSlotOrder)
+{
+    IInventory& inventory = player.Inventory();
+    EXPECT_EQ(inventory.ItemsCount(), 0);
+    EXPECT_EQ(inventory.Weapons().MaxItemsCount(), 6);
+    EXPECT_EQ(inventory.Ammos().MaxItemsCount(), 8);
+    EXPECT_EQ(inventory.Armor().MaxItemsCount(), 2);
+    EXPECT_EQ(inventory.AidKits().MaxItemsCount(), 2);
+
+    inventory.AidKits().Push(&Items().CreateAidKit(player, "MEDIUM_AID_KIT"));
+    inventory.Armor().Push(&Items().CreateArmor(player, "LIGHT_ARMOR"));
+    for (const char* key : {"Glock17", "SCARb", "M249"})
+        Give(player, key);
+    IAmmo& first = GiveAmmo(player, "9mm", 5);
+    GiveAmmo(player, "5.56mm", 7);
+
+    std::vector<std::string> names;
+    for (const IInventoryItemData* record : inventory.GetAllIInventoryItemData())
+        names.push_back(record->Name());
+    EXPECT_EQ(inventory.ItemsCount(), 7);
+    EXPECT_THAT(names, ElementsAre("9mm", "5.56mm", "Glock17", "SCARb", "M249", "LIGHT_ARMOR", "MEDIUM_AID_KIT"));
+    first.Data().ChangeQuantity(-2);
+    EXPECT_EQ(inventory.GetAllIInventoryItemData().front()->Quantity(), 3) << "the records are the items' own";
+
+    // A record from a backpack or a peer carries its own quantity, whatever the table says.
+    for (const auto& [quantity, made] : {std::pair(999999, 999999), {-3, 0}})
+    {
+        const InventoryItemData record("9mm", nullptr, EInventoryItemType::Ammo, quantity);
+        IAmmo& ammo = Items().CreateAmmo(player, record);
+        EXPECT_EQ(ammo.Quantity(), made);
+        EXPECT_NE(&ammo.Data(), &record);
+    }
 }
 
 } // namespace

@@ -91,6 +91,11 @@ TEST_F(ProtectionTest, AKitHealsUpToItsLimitInSpiteOfTheZone)
     EXPECT_EQ(kits.ItemsCount(), 0);
     EXPECT_FALSE(input.IsLocked);
     EXPECT_FALSE(hud.Shown[EHudControllerElement::AidKitButton]);
+
+    Hurt(10, EDamageType::Weapon, Stranger);
+    EXPECT_EQ(model.Hp(), 90) << "a finished use has nothing left to cancel";
+    kits.Push(&Items().CreateAidKit(player, "MEDIUM_AID_KIT"));
+    EXPECT_TRUE(hud.Shown[EHudControllerElement::AidKitButton]);
 }
 
 TEST_F(ProtectionTest, AStrangersHitEndsTheUseAndKeepsTheKit)

@@ -1,3 +1,4 @@
+#include "support/EngineTest.h"
 #include "world/spawnpoints/SpawnPoints.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,21 @@ TEST(SpawnPoints, FreePointsComeFirstAndTheFarthestOnlyWhenNoneIsFree)
         EXPECT_EQ(chosen, expected);
     }
     EXPECT_THROW(SelectFreePoints(points, {}, 6, 10), std::invalid_argument);
+}
+
+using SpawnMarkers = EngineTest;
+
+TEST_F(SpawnMarkers, EveryActiveMarkerBelowTheParentIsAPointInHierarchyOrder)
+{
+    GameObject& parent = Instantiate(R"({"children": [
+        {"name": "a", "position": [1, 2, 3], "children": [{"name": "b"}]},
+        {"name": "off", "active": false, "children": [{"name": "under off"}]},
+        {"name": "c"}]})");
+    std::string ids;
+    for (const SpawnPointInfo& point : PointsBelow(parent))
+        ids += point.Id + " ";
+    EXPECT_EQ(ids, "a b c ");
+    EXPECT_EQ(PointsBelow(parent).front().Position, Vector3(1, 2, 3));
 }
 
 } // namespace vexmoor

@@ -61,8 +61,10 @@
 #include "hub/start/MapInfoDataProvider.h"
 #include "hud/damage/DamageIndicatorController.h"
 #include "hud/elements/HudController.h"
+#include "hud/elements/HudControllerBuilderGame.h"
 #include "hud/hitmarker/CrosshairHitController.h"
 #include "hud/layout/UiLayoutDataProvider.h"
+#include "hud/layout/UiLayoutDataProviderBuilder.h"
 #include "hud/windows/GameWindowFsm.h"
 #include "services/abtests/ABTestFirstDropItemGoodWeapon.h"
 #include "weapons/armor/ArmorController.h"
@@ -203,7 +205,7 @@ void BindBattle(Container& container)
     //+ container.Bind<IWeaponSelectorBuilder, WeaponSelectorBuilder>();
     container.Bind<IAliveCounterBehavior, AliveCounterBehavior>();
     //+ container.Bind<IDeathAreaController, DeathAreaController>();
-    //+ container.Bind<IHudControllerBuilder, HudControllerBuilderGame>();
+    container.Bind<IHudControllerBuilder, HudControllerBuilderGame>();
     //+ container.Bind<INetworkDisconnectBuilder, GameNetworkRulesBuilder>();
     //+ container.Bind<IWindowControllerBuilder, WindowControllerBuilderGame>();
     //+ container.Bind<IAudioControllerBuilder, AudioControllerBuilder>();
@@ -211,7 +213,7 @@ void BindBattle(Container& container)
     //+ container.Bind<IGameModeStateBuilder, GameModeStateBuilder>();
     //+ container.Bind<ITabMenuBuilder, TabMenuBuilder>();
     //+ container.Bind<IWalkingCameraBuilder, WalkingCameraBuilder>();
-    //+ container.Bind<IUiLayoutDataProviderBuilder, UiLayoutDataProviderBuilder>();
+    container.Bind<IUiLayoutDataProviderBuilder, UiLayoutDataProviderBuilder>();
     //+ container.Bind<IMapBuilder, MapBuilder>();
     //+ container.Bind<IDeathAreaDataProvider, DeathAreaDataProvider>();
     //+ container.Bind<IPlayerKillsAndDeathsSaver, PlayerKillsAndDeathsSaver>();

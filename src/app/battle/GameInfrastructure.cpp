@@ -46,8 +46,10 @@
 #include "frame/viewfilter/IViewFilter.h"
 #include "hub/start/MapInfoDataProvider.h"
 #include "hud/damage/IDamageIndicator.h"
+#include "hud/elements/IHudControllerBuilder.h"
 #include "hud/hitmarker/ICrosshairHitController.h"
 #include "hud/layout/IUiLayoutDataProvider.h"
+#include "hud/layout/IUiLayoutDataProviderBuilder.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/objects/INetworkObjects.h"
@@ -134,13 +136,13 @@ IPlayer& GameInfrastructure::CreateSceneObjects()
 void GameInfrastructure::RunBuilders([[maybe_unused]] IPlayer& player,
                                      [[maybe_unused]] const GameSceneObjectStorage& objects)
 {
-    //+ Get<IHudControllerBuilder>().Build(player);
+    Get<IHudControllerBuilder>().Build(player);
     //+ Get<IDisconnectEventBuilder>().Build(player);
     //+ Get<IGameSceneBuilder>().Build();
     //+ Get<INetworkDisconnectBuilder>().Build();
     //+ Get<IWindowControllerBuilder>().Build();
     //+ Get<ITabMenuBuilder>().Build();
-    //+ Get<IUiLayoutDataProviderBuilder>().Build();
+    Get<IUiLayoutDataProviderBuilder>().Build();
     //+ Get<IWeaponSelectorBuilder>().Build(player, *objects.WeaponSelectorParent);
     //+ Get<IMapBuilder>().Build(player, objects.MapPointNorthEast->Position(), objects.MapPointSouthWest->Position());
     //+ Get<IPlayerKillsAndDeathsSaver>().Build(player);
@@ -276,7 +278,7 @@ void GameInfrastructure::DisposeServices()
     //+ _container.DisposeEach<IFullScreenMap>();
     _container.DisposeEach<IWeaponSelector>();
     //+ _container.DisposeEach<IAudioControllerBuilder>();
-    //+ _container.DisposeEach<IUiLayoutDataProviderBuilder>();
+    _container.DisposeEach<IUiLayoutDataProviderBuilder>();
     _container.DisposeEach<IWeaponSelectorBuilder>();
     _container.DisposeEach<ICameraControllerSwitcherBuilder>();
     _container.DisposeEach<IInputBuilder>();
