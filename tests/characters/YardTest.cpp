@@ -6,6 +6,9 @@
 #include "characters/assembly/IPlayerViewsFactory.h"
 #include "characters/avatar/AvatarTransformPoints.h"
 #include "characters/camera/ICameraSettings.h"
+#include "characters/input/InputController.h"
+#include "characters/input/InputControllerView.h"
+#include "characters/routing/GameInputBuilder.h"
 #include "characters/scenecameras/FollowingCamera.h"
 #include "characters/scenecameras/KillCameraView.h"
 #include "characters/scenecameras/WalkingCamera.h"
@@ -21,11 +24,14 @@
 #include "frame/fade/ScreenFadeController.h"
 #include "frame/pooling/PoolWrapper.h"
 #include "frame/profile/SharedData.h"
+#include "hud/elements/HudController.h"
+#include "hud/elements/HudControllerView.h"
 #include "network/rooms/INetworkRooms.h"
 #include "weapons/bullets/BulletFactory.h"
 #include "weapons/factory/WeaponFactory.h"
 #include "weapons/inventory/InventoryFactory.h"
 #include "weapons/items/ItemFactories.h"
+#include "weapons/selector/WeaponDefaultSelector.h"
 #include "weapons/tables/ItemDataProviders.h"
 #include "weapons/tables/WeaponDataProvider.h"
 
@@ -35,7 +41,7 @@ namespace vexmoor
 namespace
 {
 
-class YardInfrastructure final : public InfrastructureTemplate
+class YardInfrastructure : public InfrastructureTemplate
 {
 public:
     using InfrastructureTemplate::InfrastructureTemplate;
@@ -43,6 +49,7 @@ public:
     void Initialization() override
     {
         BindSurroundings();
+        BindControls();
         BindBattleCharacters(_container);
         Get<IObjectParentStorage>().CreateParentObject(BulletsParentName);
 
@@ -69,11 +76,17 @@ public:
         Get<IPlayerBuilder>().Initialize();
     }
 
-private:
-    void BindSurroundings()
+protected:
+    /// Stand-ins for the screen, which only remember what they are told.
+    virtual void BindControls()
     {
         _container.Bind<IHudController, armory::Hud>();
         _container.Bind<IInputController, armory::Input>();
+    }
+
+private:
+    void BindSurroundings()
+    {
         _container.Bind<IDailyTasksProgressStorage, armory::Tasks>();
         _container.Bind<IGameRoundController, IGameRoundLandingAreaController, YardRound>();
         _container.Bind<IScreenFadeController, ScreenFadeController>();
@@ -91,6 +104,43 @@ private:
         Get<IAmmoDataProvider>().LoadData("Jsons/Ammo");
         Get<IAudioController>().Initialize2DAudio("Sounds/Game", 10, "Sounds/Common");
         Get<IAudioController>().Initialize3DAudio("Sounds/Game", 5, "Sounds/Common");
+    }
+};
+
+/// A battle's windows, none of which the yard has.
+struct NoWindows final : IWindowFSM<EGameWindowType>
+{
+    EGameWindowType CurrentState() const override { return EGameWindowType::NothingWindow; }
+    void Initialize(EGameWindowType) override {}
+    void Advance(EGameWindowType) override {}
+    void Dispose() override {}
+};
+
+/// The weapon buttons stay as a test sets them.
+struct NoWeaponSelectors final : IWeaponSelectorBuilder
+{
+    IWeaponSelector* CurrentWeaponSelector() const override { return nullptr; }
+    void Build(IPlayer&, GameObject&) override {}
+    void Dispose() override {}
+};
+
+/// The yard with a battle's controls on the screen, which mean what they mean on foot.
+class ControlledYardInfrastructure final : public YardInfrastructure
+{
+public:
+    using YardInfrastructure::YardInfrastructure;
+
+private:
+    void BindControls() override
+    {
+        _container.Bind<IHudController, HudController>();
+        _container.Bind<IInputController, InputController>();
+        _container.Bind<IWeaponDefaultSelector, WeaponDefaultSelector>();
+        _container.Bind<IWeaponSelectorBuilder, NoWeaponSelectors>();
+        _container.Bind<IWindowFSM<EGameWindowType>, NoWindows>();
+        _container.Bind<IInputBuilder, GameInputBuilder>();
+        Join<IHudController>(_engine.RequireComponent<HudControllerView>());
+        Join<IInputController>(_engine.RequireComponent<InputControllerView>());
     }
 };
 
@@ -151,11 +201,13 @@ IWeapon& Visitor::Arm(std::string_view weaponKey) const
     return weapon;
 }
 
-YardTest::YardTest()
+YardTest::YardTest(bool withControls)
 {
     EmptyScene(ESceneType::Base);
-    resources.Override("Scenes/Game.json", *resources.ReadFile("Characters/Yard.json"));
-    ReplaceInstaller(SceneRow::Of<YardInfrastructure>(ESceneType::Game));
+    resources.Override("Scenes/Game.json",
+                       *resources.ReadFile(withControls ? "Characters/ControlledYard.json" : "Characters/Yard.json"));
+    ReplaceInstaller(withControls ? SceneRow::Of<ControlledYardInfrastructure>(ESceneType::Game)
+                                  : SceneRow::Of<YardInfrastructure>(ESceneType::Game));
 }
 
 Visitor YardTest::Join()

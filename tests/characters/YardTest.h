@@ -70,7 +70,8 @@ bool IsDrawn(const ICharacter& character);
 class YardTest : public GameTest
 {
 protected:
-    YardTest();
+    /// With controls, the screen has a battle's HUD, which the local player answers to once its input is built.
+    explicit YardTest(bool withControls = false);
 
     /// 50 ms from the relay each way, and not spawned yet.
     Visitor Join();
