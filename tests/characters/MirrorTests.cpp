@@ -2,7 +2,10 @@
 #include "characters/aimlock/LockTargetController.h"
 #include "characters/assembly/IPlayerViewsFactory.h"
 #include "characters/scenecameras/IKillCameraController.h"
+#include "characters/spawning/IPlayerSpawnerBehavior.h"
+#include "contracts/battle/IParachuteController.h"
 #include "contracts/characters/INetworkContainer.h"
+#include "contracts/world/SpawnPointInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -143,6 +146,31 @@ TEST_F(MirrorTest, BlinksAfterAProtectedSpawnAndStaysVisibleWhenThatIsBroken)
     ASSERT_TRUE(RunUntil([&] { return !IsDrawn(annaAtBoris); }, 0.2f));
     annaAtBoris.BreakInvulnerability();
     EXPECT_FALSE(RunUntil([&] { return !IsDrawn(annaAtBoris); }, 1));
+}
+
+TEST_F(MirrorTest, AJumpOpensTheMirrorsParachuteAndAppearsEvenWhereThereIsNoneYet)
+{
+    struct Parachute final : IParachuteController
+    {
+        void InitializeAirdrop(float timeToOpenParachute) override { Delays.push_back(timeToOpenParachute); }
+        std::vector<float> Delays;
+    };
+    int spawns = 0;
+    annaAtBoris.OnSpawn += {this, [&] { ++spawns; }};
+    const auto jump = [&] {
+        Hurt(anna, 100, boris.Player.Id());
+        anna.Get<IPlayerSpawnerBehavior>().SpawnPlayerAirdrop(anna.Player, {{0, 40, 0}});
+        RunSeconds(0.5f);
+    };
+
+    jump();
+    EXPECT_EQ(spawns, 1);
+
+    Parachute parachute;
+    annaAtBoris.AvatarsContainer().SetParachuteController(parachute);
+    jump();
+    EXPECT_EQ(spawns, 2);
+    EXPECT_THAT(parachute.Delays, ElementsAre(1));
 }
 
 TEST_F(MirrorTest, TheKillCameraShowsTheKillerThenHandsTheCameraBack)
