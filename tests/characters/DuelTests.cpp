@@ -1,4 +1,5 @@
 #include "characters/YardTest.h"
+#include "characters/input/IInputController.h"
 #include "characters/routing/IInputBuilder.h"
 #include "contracts/hud/IHudController.h"
 
@@ -120,6 +121,48 @@ TEST_F(DuelTest, KillsFiftyMetresAwayButNotThroughAWallAndTheMirrorFacesAsSheDoe
         EXPECT_EQ(Shoot(), 0);
     boris.Spawn({29, 0.05f, 0}, -90);
     EXPECT_GT(Shoot(), 0) << "the same shot hits on this side of the wall";
+}
+
+TEST_F(DuelTest, ADoubleTapRunsAheadUntilATouchOrDeathAndAProtectedSpawnCannotShoot)
+{
+    const auto runFor = [&](float seconds) {
+        const Vector3 before = anna.Player.Position();
+        RunSeconds(seconds);
+        return Horizontal(anna.Player.Position() - before);
+    };
+    const auto doubleTap = [&] {
+        fingers.Tap(OnStick);
+        fingers.Tap(OnStick);
+    };
+    boris.Spawn({10, 0.05f, 3});
+    doubleTap();
+    EXPECT_THAT(runFor(1), Near(Vector3(0, 0, 5), 0.3f));
+    fingers.Tap(OnStick);
+    RunFrames(1);
+    EXPECT_THAT(runFor(1), Near(Vector3(), 0.01f));
+
+    const int stick = fingers.Down(OnStick);
+    fingers.MoveBy(stick, {60, 0});
+    EXPECT_GT(runFor(0.5f).x, 2);
+    anna.Get<IInputController>().SetInputLockState(true);
+    RunFrames(1);
+    EXPECT_THAT(runFor(0.5f), Near(Vector3(), 0.05f)) << "a window that opens stops her";
+    anna.Get<IInputController>().SetInputLockState(false);
+    fingers.Up(stick);
+
+    doubleTap();
+    anna.Player.Model().TakeDamage(100, EHitType::Normal, EDamageType::DeathArea, EWeaponType::None, 0,
+                                   anna.Player.Id());
+    anna.Spawn({0, 0.05f, 0}, 0, true);
+    EXPECT_THAT(runFor(1), Near(Vector3(), 0.01f));
+
+    int shots = 0;
+    anna.Player.WeaponsContainer().OnCurrentWeaponShot += {this, [&] { ++shots; }};
+    fingers.Tap("ShotButton");
+    EXPECT_EQ(shots, 0);
+    RunSeconds(3);
+    fingers.Tap("ShotButton");
+    EXPECT_EQ(shots, 1);
 }
 
 } // namespace
