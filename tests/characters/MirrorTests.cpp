@@ -148,6 +148,18 @@ TEST_F(MirrorTest, BlinksAfterAProtectedSpawnAndStaysVisibleWhenThatIsBroken)
     EXPECT_FALSE(RunUntil([&] { return !IsDrawn(annaAtBoris); }, 1));
 }
 
+TEST_F(MirrorTest, ALateComerSeesTheScoreAndTheGunsAtOnce)
+{
+    anna.Player.StatisticContainer().SetKills(3);
+    anna.Arm("AK47");
+    RunSeconds(0.5f);
+    const Visitor carl = Join();
+    IPlayer& annaAtCarl = carl.Mirror(anna);
+    EXPECT_EQ(annaAtCarl.StatisticContainer().Kills(), 3);
+    ASSERT_TRUE(annaAtCarl.WeaponsContainer().HasWeapon());
+    EXPECT_EQ(annaAtCarl.WeaponsContainer().CurrentWeapon()->Name(), "AK47");
+}
+
 TEST_F(MirrorTest, AJumpOpensTheMirrorsParachuteAndAppearsEvenWhereThereIsNoneYet)
 {
     struct Parachute final : IParachuteController
