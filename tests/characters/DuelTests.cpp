@@ -19,6 +19,7 @@ protected:
     DuelTest() : YardTest(true)
     {
         anna.Get<IInputBuilder>().BuildLocalPlayerInput(anna.Player);
+        // As the weapon selector, which the yard has not, does for a gun in hand.
         auto& hud = anna.Get<IHudController>();
         hud.SetWeaponButtonsState(true);
         hud.SetElementState(EHudControllerElement::FistAttackButton, false);
