@@ -7,7 +7,9 @@
 #include "contracts/characters/INetworkContainer.h"
 #include "contracts/world/SpawnPointInfo.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/fade/IScreenFadeController.h"
 #include "network/properties/INetworkProperties.h"
@@ -214,6 +216,24 @@ TEST_F(MirrorTest, TheKillCameraStaysPutWithoutAKillerAndOutlivesTheRoundOnlyFor
         EXPECT_EQ(isComplete, !willRespawn);
         EXPECT_THAT(anna.CameraObject().Position(), Near(before, 0.01f));
         EXPECT_EQ(KillText(), "YOU WERE KILLED");
+    }
+}
+
+TEST_F(MirrorTest, TheKillCameraShowsTheBarrelOrTheZoneAndHandsTheCameraBackAlike)
+{
+    for (const auto& [cause, icon] : {std::pair(EDamageType::Barrel, "GameEventsInfoIcons/PlayerKillBarrel"),
+                                      {EDamageType::DeathArea, "GameEventsInfoIcons/PlayerKillDeathArea"}})
+    {
+        bool isComplete = false;
+        Hurt(anna, 100, anna.Player.Id(), cause);
+        anna.Get<IKillCameraController>().OnDie(anna.Player.Id(), cause, nullptr, true,
+                                                {this, [&] { isComplete = true; }});
+        RunSeconds(1);
+        const Texture* shown = anna.Client.GetEngine().FindObject("WeaponIcon")->RequireComponent<ui::Image>().Sprite();
+        EXPECT_EQ(shown, anna.Client.GetEngine().GetResources().Load<Texture>(icon));
+        ASSERT_TRUE(RunUntil([&] { return isComplete; }));
+        EXPECT_EQ(anna.CameraObject().Parent(), ObjectOf(anna.Player).Find("CameraParent"));
+        anna.Spawn({});
     }
 }
 
