@@ -30,8 +30,10 @@ void WeaponAnimatorView::BinderInitialize()
     _binder.AddListenerObject(Shot, [this] { Trigger(ShootTrigger); });
     _binder.AddListenerObject(Jump, [this] { Trigger(JumpTrigger); });
     _binder.AddListenerObject(Reload, [this] {
+        if (!_animator->IsActiveAndEnabled())
+            return;
         _animator->ResetTrigger(ShootTrigger);
-        Trigger(ReloadTrigger);
+        _animator->SetTrigger(ReloadTrigger);
     });
     _binder.AddListenerObject(SetAiming, [this](bool state) {
         if (_animator->IsActiveAndEnabled())
