@@ -1,6 +1,7 @@
 #include "characters/YardTest.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/weapons/IAmmo.h"
+#include "engine/scene/ObjectTemplate.h"
 
 namespace vexmoor
 {
@@ -10,8 +11,8 @@ namespace
 
 using enum ECameraControllerType;
 
-/// Anna holds the guns; Boris stands at her right and a little ahead, and looks at her.
-class HoldingTest : public YardTest
+/// Anna holds the guns; Boris stands at her right and a little ahead, and looks at her. Each has a client of his own.
+class ArmedYardTest : public YardTest
 {
 protected:
     void Switch(ECameraControllerType type) const { anna.Get<ICameraControllerSwitcher>().SetCameraController(type); }
@@ -43,7 +44,7 @@ protected:
     const Visitor boris = Enter({2.2f, 0.05f, 0.8f}, 270);
 };
 
-TEST_F(HoldingTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownOut)
+TEST_F(ArmedYardTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownOut)
 {
     for (const WeaponData* data : anna.Get<IWeaponDataProvider>().GetAllWeaponDatas())
     {
@@ -72,6 +73,33 @@ TEST_F(HoldingTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownOut
         RunSeconds(0.5f);
         EXPECT_FALSE(anna.Client.GetEngine().FindObject(data->WeaponName));
     }
+}
+
+// Only Boris's client deals him damage, so this is his copy of Anna's shot, which has to make up the delay.
+TEST_F(ArmedYardTest, AShotKillsFiftyMetresAwayButNotThroughAWall)
+{
+    boris.Spawn({0, 0.05f, 50}, 180);
+    IWeapon& gun = anna.Arm("SCARb");
+    anna.Aim({});
+    const auto fire = [&](int shots) {
+        for (int shot = 0; shot < shots && boris.Player.Model().IsLive(); ++shot)
+        {
+            ASSERT_TRUE(RunUntil([&] { return gun.GetShootAvailable(); }));
+            gun.ShotToCameraDirection();
+            RunSeconds(1);
+        }
+    };
+    fire(10);
+    EXPECT_FALSE(boris.Player.Model().IsLive());
+    EXPECT_FALSE(anna.Mirror(boris).Model().IsLive());
+
+    resources.Override("Wall.json", R"({"position": [0, 0, 25], "BoxCollider": {"size": [20, 20, 0.2]}})");
+    for (const Visitor* visitor : {&anna, &boris})
+        visitor->Client.GetEngine().Instantiate(resources.Require<ObjectTemplate>("Wall"));
+    boris.Spawn({0, 0.05f, 50}, 180);
+    RunSeconds(1);
+    fire(3);
+    EXPECT_EQ(boris.Player.Model().Hp(), 100);
 }
 
 } // namespace
