@@ -115,6 +115,21 @@ TEST_F(SelectionTest, ThrowingOutOneOfTwoWeaponsLeavesTheFistsMarked)
     EXPECT_TRUE(panel.ShowsFists);
 }
 
+TEST_F(SelectionTest, TheOtherLayoutShowsWhatIsInHandOnceItIsShown)
+{
+    WeaponSelector other{fists};
+    Panel otherPanel;
+    BinderExtension::Bind(other, otherPanel);
+    other.Initialize(player, EWeaponTypeView::Default);
+    GiveAmmo(player, "7.62mm", 45);
+    Give(player, "MP5");
+    IWeapon& rifle = Give(player, "AK47");
+    panel.Tap(rifle);
+    other.UpdateView();
+    EXPECT_EQ(otherPanel.Text, "30/45");
+    other.Dispose();
+}
+
 TEST_F(SelectionTest, TheFistsShowTheirHandsOnlyWhenHeldInFirstPerson)
 {
     const auto showsHands = [&] { return engine.FindObject("Fistattack/Hands") != nullptr; };

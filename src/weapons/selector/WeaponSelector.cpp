@@ -48,10 +48,12 @@ void WeaponSelector::SelectWeapon(std::string_view weaponName)
         Select(**found);
 }
 
+// The selector of the layout not in use follows the slots but not every selection, so its current text may be old.
 void WeaponSelector::UpdateView()
 {
     _binder.InvokeEvent(Unit::SelectWeapon, _container->CurrentWeapon());
     RefreshFistsState();
+    RefreshCurrentText();
     RefreshFills();
     RefreshTexts();
 }
