@@ -57,6 +57,11 @@ TEST_F(ArmedYardTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownO
         RunSeconds(0.5f);
         anna.Client.SaveScreenshot("Holding/" + data->WeaponName + "-FirstPerson");
         ExpectHeldAt("FirstPersonWeaponPivot", data->WeaponName);
+        ASSERT_TRUE(RunUntil([&] { return gun.GetShootAvailable(); }));
+        gun.AimBehavior().StartAim();
+        RunSeconds(0.5f);
+        anna.Client.SaveScreenshot("Holding/" + data->WeaponName + "-Aiming");
+        gun.AimBehavior().StopAim();
         Switch(ThirdPerson);
         RunSeconds(0.5f);
         anna.Client.SaveScreenshot("Holding/" + data->WeaponName + "-ThirdPerson");
