@@ -80,6 +80,26 @@ TEST_F(ArmedYardTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownO
     }
 }
 
+TEST_F(ArmedYardTest, FirstPersonShowsOnlyTheGunInHandAndThirdPersonTheOtherOnTheBackToo)
+{
+    anna.Give("M249");
+    anna.Arm("AK47");
+    const auto shown = [&](const char* point) {
+        std::vector<std::string> names;
+        for (const GameObject* gun : ObjectOf(anna.Player).Find(point)->Children())
+            names.push_back(gun->Name() + (gun->IsActiveSelf() ? "" : " hidden"));
+        return names;
+    };
+    using testing::ElementsAre;
+
+    Switch(FirstPerson);
+    EXPECT_THAT(shown("FirstPersonWeaponPivot"), ElementsAre("AK47"));
+    EXPECT_THAT(shown("ThirdPersonBackWeaponPoint"), ElementsAre("M249 hidden"));
+    Switch(ThirdPerson);
+    EXPECT_THAT(shown("ThirdPersonWeaponPivot"), ElementsAre("Fistattack", "AK47"));
+    EXPECT_THAT(shown("ThirdPersonBackWeaponPoint"), ElementsAre("M249"));
+}
+
 // Only Boris's client deals him damage, so this is his copy of Anna's shot, which has to make up the delay.
 TEST_F(ArmedYardTest, AShotKillsFiftyMetresAwayButNotThroughAWall)
 {
