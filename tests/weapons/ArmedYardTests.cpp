@@ -71,7 +71,11 @@ TEST_F(ArmedYardTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownO
         FireDry(gun);
         Switch(FirstPerson);
         anna.Player.Inventory().Ammos().Push(&anna.Get<IAmmoFactory>().CreateAmmo(data->BulletName));
+        EXPECT_TRUE(gun.WeaponMagazine()->IsReloading()) << "rounds for an empty gun";
+        ASSERT_TRUE(RunUntil([&] { return gun.GetShootAvailable(); }));
+        gun.ShotToCameraDirection();
         gun.WeaponMagazine()->Reload();
+        EXPECT_TRUE(gun.WeaponMagazine()->IsReloading());
         EXPECT_TRUE(RunUntil([&] { return gun.GetShootAvailable(); }));
         anna.Player.Inventory().Weapons().Remove(&gun);
         anna.Player.Inventory().Ammos().RemoveAll();
