@@ -66,12 +66,22 @@ protected:
     OnFoot onFoot{switcher, fists, selectors, connector, controls};
 };
 
-TEST_F(TouchTest, TheFistsStrikeWhoeverStandsWithinReach)
+TEST_F(TouchTest, TheFistsStrikeWhoeverStandsWithinReachOrRaiseDustFromAWallJustAhead)
 {
-    IPlayer& near = AddPlayer({0.2f, 0, 2});
     elements.SetWeaponButtonsState(false);
     elements.SetElementState(EHudControllerElement::FistAttackButton, true);
+    for (const auto& [distance, isDusty] : {std::pair(1.0f, true), {2.0f, false}})
+    {
+        GameObject& wall = AddWall(distance);
+        fingers.Tap("FistAttackButton");
+        EXPECT_EQ(engine.FindObject("GroundFX") != nullptr, isDusty) << distance;
+        wall.Destroy();
+        RunSeconds(2);
+    }
+
+    IPlayer& near = AddPlayer({0.2f, 0, 2});
     fingers.Tap("FistAttackButton");
+    EXPECT_FALSE(engine.FindObject("GroundFX"));
     RunSeconds(1);
     EXPECT_EQ(near.Model().Hp(), 100 - player.WeaponsContainer().DefaultWeapon()->WeaponData().Damage);
     EXPECT_EQ(target.Model().Hp(), 100);
