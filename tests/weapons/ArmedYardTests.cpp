@@ -2,6 +2,7 @@
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/weapons/IAmmo.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "weapons/selector/WeaponDefaultSelector.h"
 
 namespace vexmoor
 {
@@ -15,6 +16,8 @@ using enum ECameraControllerType;
 class ArmedYardTest : public YardTest
 {
 protected:
+    ArmedYardTest() { fists.Initialize(anna.Player); }
+
     void Switch(ECameraControllerType type) const { anna.Get<ICameraControllerSwitcher>().SetCameraController(type); }
 
     void FireDry(IWeapon& gun)
@@ -27,11 +30,13 @@ protected:
         }
     }
 
-    /// The gun in Anna's hands hangs from that pivot, and in third person both of her hands are on its grips.
+    /// The gun in Anna's hands hangs from that pivot with its barrel along her aim, and in third person both of her
+    /// hands are on its grips.
     void ExpectHeldAt(const std::string& pivot, const std::string& key) const
     {
         const GameObject* gun = ObjectOf(anna.Player).Find(pivot + "/" + key);
         ASSERT_TRUE(gun) << pivot;
+        EXPECT_LT(Angle(gun->Forward(), anna.CameraObject().Forward()), 2.0f) << pivot;
         if (pivot.starts_with("FirstPerson"))
             return;
         for (const std::string side : {"Left", "Right"})
@@ -42,6 +47,8 @@ protected:
 
     const Visitor anna = Enter({0, 0.05f, 0});
     const Visitor boris = Enter({2.2f, 0.05f, 0.8f}, 270);
+    /// As in a battle, it keeps the fists' hands out of sight while a gun is held.
+    WeaponDefaultSelector fists{anna.Get<ICameraControllerSwitcher>()};
 };
 
 TEST_F(ArmedYardTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownOut)
@@ -54,6 +61,7 @@ TEST_F(ArmedYardTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownO
         IWeapon& gun = anna.Arm(data->WeaponName);
 
         Switch(FirstPerson);
+        anna.Aim({8, 3});
         RunSeconds(0.5f);
         anna.Client.SaveScreenshot("Holding/" + data->WeaponName + "-FirstPerson");
         ExpectHeldAt("FirstPersonWeaponPivot", data->WeaponName);
@@ -63,6 +71,7 @@ TEST_F(ArmedYardTest, EveryFirearmIsHeldInBothViewsAndFiredDryReloadedAndThrownO
         anna.Client.SaveScreenshot("Holding/" + data->WeaponName + "-Aiming");
         gun.AimBehavior().StopAim();
         Switch(ThirdPerson);
+        anna.Aim({-8, -3});
         RunSeconds(0.5f);
         anna.Client.SaveScreenshot("Holding/" + data->WeaponName + "-ThirdPerson");
         boris.Client.SaveScreenshot("Holding/" + data->WeaponName + "-Seen");
