@@ -179,6 +179,10 @@ TEST_F(ItemTest, TheShippedTablesFitTogether)
         expectIcon(data->WeaponName, weapons.GetWeaponData(data->WeaponName).WeaponIcon, EInventoryItemType::Weapon);
         EXPECT_EQ(&weapons.GetWeaponDataById(data->Id), data) << data->WeaponName;
         types.insert(data->WeaponType);
+        EXPECT_TRUE(data->WeaponType != EWeaponType::Shotgun || data->PelletsCount == 3) << data->WeaponName;
+        // A shot that falls due exactly on a frame would come or not by a rounding.
+        const float frames = data->Cooldown / EngineTest::FrameTime;
+        EXPECT_GT(std::abs(frames - std::round(frames)), 0.01f) << data->WeaponName;
     }
     EXPECT_EQ(types.size(), 7U) << "the fists and six kinds of firearm";
 }
