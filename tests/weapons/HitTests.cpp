@@ -1,5 +1,7 @@
+#include "contracts/weapons/IAmmo.h"
 #include "contracts/weapons/IBullet.h"
 #include "weapons/ArmoryTest.h"
+#include "weapons/bullets/StandartBullet.h"
 
 namespace vexmoor
 {
@@ -24,8 +26,8 @@ TEST_F(HitTest, AReplayedBulletCatchesUpButSkipsNothing)
     IWeapon& rifle = Arm(mirror, "AK47");
     const int damage = rifle.WeaponData().Damage;
     Replay(rifle, {10, 1, -0.5f}, 0.1);
-    EXPECT_THAT(engine.FindComponent<IBullet>()->Position(), Near(Vector3(10, 1, 11.5f), 0.01f))
-        << "through its shooter, at 120 m/s";
+    EXPECT_THAT(engine.FindComponent<IBullet>()->Position(), Near(Vector3(10, 1, 9.5f), 0.01f))
+        << "through its shooter, at 100 m/s";
 
     for (const float distance : {0.05f, 3.0f, 50.0f})
     {
@@ -72,6 +74,28 @@ TEST_F(HitTest, APeersShotIsDroppedUnlessAllItsNumbersAreFinite)
     EXPECT_EQ(BulletsInFlight(), 3) << "each announced pellet is replayed with a whole load";
     RunSeconds(4);
     EXPECT_EQ(BulletsInFlight(), 0);
+}
+
+// Bots lead a target at 10 m by the flight of a bullet at about 50 m/s, and at 100 m by one at 100 m/s.
+TEST_F(HitTest, EveryStraightBulletFliesAboutThreeHundredMetresAtASpeedThatBotsLeadFor)
+{
+    for (const AmmoData* ammo : container.Resolve<IAmmoDataProvider>().GetAllAmmoData())
+    {
+        IBullet& bullet = container.Resolve<IBulletFactory>().CreateBullet(ammo->Name);
+        if (!dynamic_cast<StandartBullet*>(&bullet))
+        {
+            bullet.Despawn();
+            continue;
+        }
+        SCOPED_TRACE(ammo->Name);
+        bullet.InitializationLogic(mirror.Id(), 1, mirror.WeaponsContainer().DefaultWeapon()->WeaponData());
+        bullet.InitializationView({0, 500, 0}, Axis::Forward, clock.RawNetworkTime());
+        RunSeconds(1);
+        EXPECT_THAT(bullet.Position().z, testing::AllOf(testing::Ge(50), testing::Le(101)));
+        float reach = 0;
+        ASSERT_TRUE(RunUntil([&] { return BulletsInFlight() == 0 || (reach = bullet.Position().z, false); }));
+        EXPECT_NEAR(reach, 300, 20);
+    }
 }
 
 TEST_F(HitTest, AGrenadeSplashesOnlyWhereItStrikesScenery)
