@@ -1,7 +1,9 @@
 #include "characters/YardTest.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/weapons/IAmmo.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "weapons/model/WeaponPoints.h"
 #include "weapons/selector/WeaponDefaultSelector.h"
 
 namespace vexmoor
@@ -37,6 +39,11 @@ protected:
         const GameObject* gun = ObjectOf(anna.Player).Find(pivot + "/" + key);
         ASSERT_TRUE(gun) << pivot;
         EXPECT_LT(Angle(gun->Forward(), anna.CameraObject().Forward()), 2.0f) << pivot;
+        // Another client's copy of a shot starts there, and must not strike her copy of the shooter.
+        const Vector3 muzzle = gun->RequireComponent<WeaponPoints>().GetSpawnBulletTransform().Position();
+        for (const Collider* collider :
+             anna.Client.GetEngine().Get<Physics>().OverlapSphere(muzzle, 0.01f, LayerMask::All()))
+            EXPECT_FALSE(collider->Group() == EContactGroup::BodyPart) << pivot << ' ' << collider->Object().Name();
         if (pivot.starts_with("FirstPerson"))
             return;
         for (const std::string side : {"Left", "Right"})
