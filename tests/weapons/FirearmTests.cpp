@@ -97,7 +97,7 @@ TEST_F(FirearmTest, SpreadGrowsUnderContinuedFireAndRecoversInAPause)
     EXPECT_NEAR(share(), 0.5f, 0.07f);
 }
 
-TEST_F(FirearmTest, AShotGoesToWhatIsUnderTheCrosshairUnlessThatIsOffTheBarrel)
+TEST_F(FirearmTest, AShotFlashesAndGoesToWhatIsUnderTheCrosshairUnlessThatIsOffTheBarrel)
 {
     IWeapon& rifle = Arm(player, "M4A1");
     const auto shotPointAt = [&](float z) {
@@ -112,6 +112,11 @@ TEST_F(FirearmTest, AShotGoesToWhatIsUnderTheCrosshairUnlessThatIsOffTheBarrel)
     AddWall(5).SetLayer(ELayer::InvisibleObstacle);
     AddWall(20.05f);
     EXPECT_THAT(shotPointAt(20), Near(Vector3(0, 1.5f, 20), 0.01f));
+    const GameObject& flash = *engine.FindObject("M4A1/Sights/Model/Flash");
+    EXPECT_TRUE(flash.IsActiveSelf());
+    EXPECT_NEAR(flash.LocalEulerAngles().z, 45, 10);
+    RunSeconds(0.15f);
+    EXPECT_FALSE(flash.IsActiveSelf());
 
     AddWall(1.1f);
     const GameObject& muzzle = engine.FindObject("M4A1")->RequireComponent<WeaponPoints>().GetSpawnBulletTransform();
