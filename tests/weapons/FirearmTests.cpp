@@ -1,4 +1,5 @@
 #include "characters/avatar/AvatarTransformPoints.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "frame/access/IEngineEventMediator.h"
 #include "weapons/ArmoryTest.h"
@@ -122,6 +123,29 @@ TEST_F(FirearmTest, AShotFlashesAndGoesToWhatIsUnderTheCrosshairUnlessThatIsOffT
     const GameObject& muzzle = engine.FindObject("M4A1")->RequireComponent<WeaponPoints>().GetSpawnBulletTransform();
     const Vector3 point = shotPointAt(20);
     EXPECT_THAT(Normalized(point - muzzle.Position()), Near(muzzle.Forward(), 0.001f));
+}
+
+TEST_F(FirearmTest, ARestingAnimatorDropsItsCuesAndAReloadCancelsAShot)
+{
+    IWeaponAnimatorController& cues = Arm(player, "AK47").WeaponAnimatorController();
+    const Animator& animator = engine.FindObject("AK47")->RequireComponent<Animator>();
+    RunSeconds(1);
+    ASSERT_EQ(animator.CurrentState(), "Idle");
+
+    cues.SetActive(false);
+    cues.Shot();
+    cues.Reload();
+    cues.SetActive(true);
+    RunSeconds(0.6f);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+
+    cues.Shot();
+    cues.Reload();
+    RunFrames(1);
+    EXPECT_EQ(animator.CurrentState(), "Reload");
+    ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() != "Reload"; }));
+    RunFrames(2);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
 }
 
 TEST_F(FirearmTest, ABotsAimHitsAndDoesNotStayOnThePooledModel)
