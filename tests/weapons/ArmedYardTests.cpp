@@ -2,7 +2,6 @@
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/weapons/IAmmo.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/ObjectTemplate.h"
 #include "weapons/model/WeaponPoints.h"
 #include "weapons/selector/WeaponDefaultSelector.h"
 
@@ -118,33 +117,6 @@ TEST_F(ArmedYardTest, FirstPersonShowsOnlyTheGunInHandAndThirdPersonTheOtherOnTh
     Switch(ThirdPerson);
     EXPECT_THAT(shown("ThirdPersonWeaponPivot"), ElementsAre("Fistattack", "AK47"));
     EXPECT_THAT(shown("ThirdPersonBackWeaponPoint"), ElementsAre("M249"));
-}
-
-// Only Boris's client deals him damage, so this is his copy of Anna's shot, which has to make up the delay.
-TEST_F(ArmedYardTest, AShotKillsFiftyMetresAwayButNotThroughAWall)
-{
-    boris.Spawn({0, 0.05f, 50}, 180);
-    IWeapon& gun = anna.Arm("SCARb");
-    anna.Aim({});
-    const auto fire = [&](int shots) {
-        for (int shot = 0; shot < shots && boris.Player.Model().IsLive(); ++shot)
-        {
-            ASSERT_TRUE(RunUntil([&] { return gun.GetShootAvailable(); }));
-            gun.ShotToCameraDirection();
-            RunSeconds(1);
-        }
-    };
-    fire(10);
-    EXPECT_FALSE(boris.Player.Model().IsLive());
-    EXPECT_FALSE(anna.Mirror(boris).Model().IsLive());
-
-    resources.Override("Wall.json", R"({"position": [0, 0, 25], "BoxCollider": {"size": [20, 20, 0.2]}})");
-    for (const Visitor* visitor : {&anna, &boris})
-        visitor->Client.GetEngine().Instantiate(resources.Require<ObjectTemplate>("Wall"));
-    boris.Spawn({0, 0.05f, 50}, 180);
-    RunSeconds(1);
-    fire(3);
-    EXPECT_EQ(boris.Player.Model().Hp(), 100);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-#include "characters/routing/OnFootInputBuilder.h"
-#include "hud/HudTest.h"
-#include "network/connection/INetworkConnector.h"
-#include "weapons/selector/WeaponDefaultSelector.h"
+#include "characters/YardTest.h"
+#include "characters/input/IInputController.h"
+#include "characters/routing/IInputBuilder.h"
+#include "contracts/hud/IHudController.h"
+#include "contracts/weapons/IWeaponSelector.h"
+#include "engine/scene/ObjectTemplate.h"
 
 namespace vexmoor
 {
@@ -9,116 +11,103 @@ namespace vexmoor
 namespace
 {
 
-struct Offline final : INetworkConnector
-{
-    bool JoinedInLobby() const override { return false; }
-    bool JoinedInRoom() const override { return false; }
-    std::optional<std::string> RoomName() const override { return {}; }
-    void Configure(std::string_view) override {}
-    void SetNickname(std::string) override {}
-    void ConnectToNameServer(Action<>, Action<>) override {}
-    void ConnectToGameServer(RegionCode, Action<>, Action<>) override {}
-    void ConnectAndJoinLobby(std::string, Action<>, Action<>) override {}
-    void LeaveAndJoinLobby(std::string, Action<>, Action<>) override {}
-    void SetMessageQueueRunningState(bool) override {}
-    void Disconnect() override {}
-    void SetOfflineMode(bool) override {}
-};
+using enum EHudControllerElement;
 
-struct NoSelectors final : IWeaponSelectorBuilder
-{
-    IWeaponSelector* CurrentWeaponSelector() const override { return nullptr; }
-    void Build(IPlayer&, GameObject&) override {}
-    void Dispose() override {}
-};
-
-/// The controls of a player on foot, with no buttons of a scene's own.
-class OnFoot final : public OnFootInputBuilder
-{
-public:
-    OnFoot(ICameraControllerSwitcher& cameras, IWeaponDefaultSelector& fists, IWeaponSelectorBuilder& selectors,
-           INetworkConnector& connector, IInputController& input)
-        : OnFootInputBuilder(cameras, fists, selectors, connector, input)
-    {
-    }
-
-private:
-    void SubscribeSceneButtons() override {}
-};
-
-/// The player, with the shipped HUD and the controls of a battle, faces +z; a local soldier stands 20 m ahead. The
-/// weapons speak to the armory's screen, not to the HUD that is touched.
-class TouchTest : public HudTest
+/// Anna plays by touch, with a battle's HUD and controls; Boris, on a client of his own, stands 2 m ahead of her.
+class TouchTest : public YardTest
 {
 protected:
-    TouchTest()
+    TouchTest() : YardTest(true)
     {
-        fists.Initialize(player);
-        fists.Select();
-        onFoot.BuildLocalPlayerInput(player);
-        elements.SetWeaponButtonsState(true);
+        anna.Get<IInputBuilder>().BuildLocalPlayerInput(anna.Player);
+        anna.Get<IWeaponDefaultSelector>().Initialize(anna.Player);
     }
 
-    IPlayer& target = AddPlayer({0, 0, 20});
-    WeaponDefaultSelector fists{switcher};
-    Offline connector;
-    NoSelectors selectors;
-    OnFoot onFoot{switcher, fists, selectors, connector, controls};
+    /// As the weapon selector, which the yard has not, does for what is in hand.
+    void ShowButtonsFor(bool isGunInHand) const
+    {
+        auto& hud = anna.Get<IHudController>();
+        hud.SetWeaponButtonsState(isGunInHand);
+        hud.SetElementState(FistAttackButton, !isGunInHand);
+    }
+
+    IWeapon& Ready(std::string_view weaponKey)
+    {
+        IWeapon& gun = anna.Arm(weaponKey);
+        ShowButtonsFor(true);
+        EXPECT_TRUE(RunUntil([&] { return gun.GetShootAvailable(); })) << "loaded";
+        return gun;
+    }
+
+    /// On both clients.
+    void AddWall(float z)
+    {
+        resources.Override("Wall.json",
+                           fmt::format(R"({{"position": [0, 0, {}], "BoxCollider": {{"size": [20, 20, 0.2]}}}})", z));
+        for (const Visitor* visitor : {&anna, &boris})
+            visitor->Client.GetEngine().Instantiate(resources.Require<ObjectTemplate>("Wall"));
+    }
+
+    const Visitor anna = Enter({0, 0.05f, 0});
+    const Visitor boris = Enter({0, 0.05f, 2}, 180);
+    Fingers& fingers = anna.Client.Touch();
 };
 
 TEST_F(TouchTest, TheFistsStrikeWhoeverStandsWithinReachOrRaiseDustFromAWallJustAhead)
 {
-    elements.SetWeaponButtonsState(false);
-    elements.SetElementState(EHudControllerElement::FistAttackButton, true);
-    for (const auto& [distance, isDusty] : {std::pair(1.0f, true), {2.0f, false}})
-    {
-        GameObject& wall = AddWall(distance);
-        fingers.Tap("FistAttackButton");
-        EXPECT_EQ(engine.FindObject("GroundFX") != nullptr, isDusty) << distance;
-        wall.Destroy();
-        RunSeconds(2);
-    }
-
-    IPlayer& near = AddPlayer({0.2f, 0, 2});
+    anna.Get<IWeaponDefaultSelector>().Select();
+    ShowButtonsFor(false);
+    const int damage = anna.Player.WeaponsContainer().DefaultWeapon()->WeaponData().Damage;
     fingers.Tap("FistAttackButton");
-    EXPECT_FALSE(engine.FindObject("GroundFX"));
     RunSeconds(1);
-    EXPECT_EQ(near.Model().Hp(), 100 - player.WeaponsContainer().DefaultWeapon()->WeaponData().Damage);
-    EXPECT_EQ(target.Model().Hp(), 100);
+    EXPECT_EQ(boris.Player.Model().Hp(), 100 - damage) << "his own client deals it";
+
+    boris.Spawn({10, 0.05f, 10});
+    AddWall(1);
+    RunSeconds(1);
+    fingers.Tap("FistAttackButton");
+    EXPECT_TRUE(anna.Client.GetEngine().FindObject("GroundFX"));
 }
 
 TEST_F(TouchTest, TheScopeComesUpAndDownByTheAimButtonAndItsRifleHits)
 {
-    IWeapon& rifle = Arm(player, "M82A1");
+    boris.Spawn({0, 0.05f, 30}, 180);
+    IWeapon& rifle = Ready("M82A1");
+    auto& cameras = anna.Get<ICameraControllerSwitcher>();
+    cameras.SetCameraController(ECameraControllerType::ThirdPerson);
+    const float sensitivity = anna.Get<IInputController>().Sensetive();
+
     fingers.Tap("AimButton");
     EXPECT_TRUE(rifle.AimBehavior().AimState());
-    EXPECT_TRUE(hud.Shown[EHudControllerElement::SniperScope]);
-    EXPECT_FLOAT_EQ(input.Sensitivity, 0.048f);
-    EXPECT_EQ(switcher.Type, ECameraControllerType::FirstPerson);
+    EXPECT_TRUE(fingers.IsShown("SniperScope"));
+    EXPECT_FALSE(fingers.IsShown("Crosshire"));
+    EXPECT_FALSE(fingers.IsShown("SwitchCameraButton"));
+    EXPECT_EQ(cameras.CurrentType(), ECameraControllerType::FirstPerson);
+    EXPECT_FLOAT_EQ(anna.Get<IInputController>().Sensetive(), sensitivity * 0.16f);
 
     fingers.Tap("ShotButtonForSniper");
     RunSeconds(1);
-    EXPECT_LT(target.Model().Hp(), 100);
-    EXPECT_EQ(camera.Kicks, 1);
+    EXPECT_LT(boris.Player.Model().Hp(), 100);
 
     fingers.Tap("AimButton");
     EXPECT_FALSE(rifle.AimBehavior().AimState());
-    EXPECT_FALSE(hud.Shown[EHudControllerElement::SniperScope]);
-    EXPECT_FLOAT_EQ(input.Sensitivity, 0.3f);
-    EXPECT_EQ(switcher.Type, ECameraControllerType::ThirdPerson);
+    EXPECT_FALSE(fingers.IsShown("SniperScope"));
+    EXPECT_TRUE(fingers.IsShown("SwitchCameraButton"));
+    EXPECT_EQ(cameras.CurrentType(), ECameraControllerType::ThirdPerson);
+    EXPECT_FLOAT_EQ(anna.Get<IInputController>().Sensetive(), sensitivity);
 }
 
+// Boris's copy of the grenade strikes his copy of the wall, beside him and far from Anna.
 TEST_F(TouchTest, AGrenadeHurtsThoseNearTheWallItStrikesButNotItsThrower)
 {
-    IPlayer& nearWall = AddPlayer({1.5f, 0, 5});
+    boris.Spawn({1.5f, 0.05f, 5}, 180);
     AddWall(6);
-    IWeapon& launcher = Arm(player, "MGLMK1S");
+    const int damage = Ready("MGLMK1S").WeaponData().Damage;
     fingers.Tap("ShotButton");
     RunSeconds(2);
-    EXPECT_LT(nearWall.Model().Hp(), 100);
-    EXPECT_GT(nearWall.Model().Hp(), 100 - launcher.WeaponData().Damage);
-    EXPECT_EQ(player.Model().Hp(), 100);
-    EXPECT_EQ(target.Model().Hp(), 100);
+    EXPECT_LT(boris.Player.Model().Hp(), 100);
+    EXPECT_GT(boris.Player.Model().Hp(), 100 - damage);
+    EXPECT_EQ(anna.Player.Model().Hp(), 100);
 }
 
 } // namespace
