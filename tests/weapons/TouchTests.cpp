@@ -78,6 +78,8 @@ TEST_F(TouchTest, TheScopeComesUpAndDownByTheAimButtonAndItsRifleHits)
     const float sensitivity = anna.Get<IInputController>().Sensetive();
 
     fingers.Tap("AimButton");
+    RunSeconds(0.5f);
+    anna.Client.SaveScreenshot("Touch/Scope");
     EXPECT_TRUE(rifle.AimBehavior().AimState());
     EXPECT_TRUE(fingers.IsShown("SniperScope"));
     EXPECT_FALSE(fingers.IsShown("Crosshire"));
@@ -104,7 +106,9 @@ TEST_F(TouchTest, AGrenadeHurtsThoseNearTheWallItStrikesButNotItsThrower)
     AddWall(6);
     const int damage = Ready("MGLMK1S").WeaponData().Damage;
     fingers.Tap("ShotButton");
-    RunSeconds(2);
+    RunSeconds(0.5f);
+    anna.Client.SaveScreenshot("Touch/Grenade");
+    RunSeconds(1.5f);
     EXPECT_LT(boris.Player.Model().Hp(), 100);
     EXPECT_GT(boris.Player.Model().Hp(), 100 - damage);
     EXPECT_EQ(anna.Player.Model().Hp(), 100);
