@@ -59,6 +59,8 @@ TEST_F(TouchTest, TheFistsStrikeWhoeverStandsWithinReachOrRaiseDustFromAWallJust
     ShowButtonsFor(false);
     const int damage = anna.Player.WeaponsContainer().DefaultWeapon()->WeaponData().Damage;
     fingers.Tap("FistAttackButton");
+    RunSeconds(0.15f);
+    anna.Client.SaveScreenshot("Touch/Blow");
     RunSeconds(1);
     EXPECT_EQ(boris.Player.Model().Hp(), 100 - damage) << "his own client deals it";
 
