@@ -47,15 +47,12 @@ TEST_F(SavedRecordsTest, DailyTasksAdvanceByTheirDefinitionAndKeepTheirSlots)
         int Expected;
     };
     const std::vector<Case> cases{
-        {1, 9, {3, 3}, 10},  // a count stops at its target
-        {1, 0, {0}, 0},      // an aid kit used at full health
-        {2, 0, {499}, 0},    // one report must meet the target
-        {2, 0, {499, 501}, 500},
-        {3, 0, {4}, 0},      // a place must be at least as good
-        {3, 0, {3}, 3},
-        {3, 0, {1}, 3},
-        {4, 0, {1, 1}, 2},   // places without the one-go flag add up
-        {5, 0, {3}, 0},      // a task switched off never moves
+        {1, 9, {3, 3}, 10},                                         // a count stops at its target
+        {1, 0, {0}, 0},                                             // an aid kit used at full health
+        {2, 0, {499}, 0},                                           // one report must meet the target
+        {2, 0, {499, 501}, 500}, {3, 0, {4}, 0},                    // a place must be at least as good
+        {3, 0, {3}, 3},          {3, 0, {1}, 3}, {4, 0, {1, 1}, 2}, // places without the one-go flag add up
+        {5, 0, {3}, 0},                                             // a task switched off never moves
     };
     for (const Case& test : cases)
     {
@@ -138,8 +135,8 @@ TEST_F(SavedRecordsTest, OwnedSkinsKeepTheirOrderAndVideoCounts)
     ShopSkinsDataProvider catalogue(Get<IEngineResourceProvider>());
     EXPECT_THROW(catalogue.GetShopSkinDatas(), std::logic_error);
     catalogue.LoadData("Jsons/ShopSkins");
-    EXPECT_THAT(catalogue.GetShopSkinDatas(), ElementsAre(testing::Field(&ShopSkinData::Name, "B"),
-                                                          testing::Field(&ShopSkinData::Name, "A")));
+    EXPECT_THAT(catalogue.GetShopSkinDatas(),
+                ElementsAre(testing::Field(&ShopSkinData::Name, "B"), testing::Field(&ShopSkinData::Name, "A")));
     EXPECT_EQ(catalogue.GetShopSkinDataByName("A").CurrencyType, ECurrencyType::Ad);
     EXPECT_THAT([&] { catalogue.GetShopSkinDataByName("C"); },
                 testing::ThrowsMessage<std::invalid_argument>("Error. Not found data for skin name: C"));

@@ -34,6 +34,9 @@
 #include "contracts/weapons/IWeapon.h"
 #include "contracts/weapons/IWeaponSelector.h"
 #include "contracts/weapons/WeaponData.h"
+#include "economy/offerwall/OfferwallController.h"
+#include "economy/offerwall/OfferwallDataProviders.h"
+#include "economy/offerwall/OfferwallStorage.h"
 #include "economy/statistics/GameStatisticStorage.h"
 #include "economy/tasks/DailyTasksDataProvider.h"
 #include "economy/tasks/DailyTasksProgressStorage.h"
@@ -227,10 +230,10 @@ void BindMenus(Container& container)
     container.Bind<IMapInfoDataProvider, MapInfoDataProvider>();
     container.Bind<IDailyTasksDataProvider, DailyTasksDataProvider>();
     container.Bind<IDailyTasksProgressStorage, DailyTasksProgressStorage>();
-    //+ container.Bind<IOfferwallController, OfferwallController>();
-    //+ container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
-    //+ container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
-    //+ container.Bind<IOfferwallStorage, OfferwallStorage>();
+    container.Bind<IOfferwallController, OfferwallController>();
+    container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
+    container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
+    container.Bind<IOfferwallStorage, OfferwallStorage>();
     //+ container.Bind<IIconsDataProvider, IconsDataProvider>();
     //+ container.Bind<IOfferwallWindowController, OfferwallWindowController>();
     //+ container.Bind<IOfferwallInfoController, OfferwallInfoControllerGame>();

@@ -26,6 +26,7 @@
 #include "contracts/characters/IPlayer.h"
 #include "contracts/economy/IDailyTasksProgressStorage.h"
 #include "contracts/economy/IGameStatisticStorage.h"
+#include "contracts/economy/IOfferwall.h"
 #include "contracts/weapons/IAidKit.h"
 #include "contracts/weapons/IAmmo.h"
 #include "contracts/weapons/IArmor.h"
@@ -106,8 +107,8 @@ void GameInfrastructure::LoadData()
     Get<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
     Get<IAidKitsDataProvider>().LoadData("Jsons/AidKits");
     Get<IArmorDataProvider>().LoadData("Jsons/Armor");
-    //+ Get<IOfferwallExternalDataProvider>().LoadData();
-    //+ Get<IOfferwallInternalDataProvider>().LoadData("Jsons/Offerwall");
+    Get<IOfferwallExternalDataProvider>().LoadData();
+    Get<IOfferwallInternalDataProvider>().LoadData("Jsons/Offerwall");
     Get<IGrenadeDataProvider>().LoadData("Jsons/Grenade");
     Get<IBarrelsInfoDataProvider>().LoadData("Jsons/Barrels");
     Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
@@ -168,7 +169,7 @@ void GameInfrastructure::InitializeServices(IPlayer& player)
     Get<ICharacterEvents>().Initialize();
     //+ Get<IBotManagerUi>().Initialize();
     //+ Get<ISettingsGeneralController>().Initialize();
-    //+ Get<IOfferwallStorage>().Initialize();
+    Get<IOfferwallStorage>().Initialize();
     Get<IBarrelsSyncManager>().Initialize();
     Get<IABTestFirstDropItemGoodWeapon>().Initialize();
     Get<IViewFilterSettingsSetter>().Initialize();
@@ -293,7 +294,7 @@ void GameInfrastructure::DisposeServices()
     _container.DisposeEach<IGameTimeProvider>();
     _container.DisposeEach<IBarrelsStorage>();
     _container.DisposeEach<IBarrelsSyncManager>();
-    //+ _container.DisposeEach<IOfferwallExternalDataProvider>();
+    _container.DisposeEach<IOfferwallExternalDataProvider>();
     //+ _container.DisposeEach<ISettingsGeneralController>();
     //+ _container.DisposeEach<ISettingsControlsController>();
     _container.DisposeEach<ICameraSettings>();

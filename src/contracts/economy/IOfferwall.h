@@ -7,6 +7,8 @@
 #include "frame/common/GameEnums.h"
 #include "frame/common/IDisposable.h"
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,10 @@ struct OfferItemData
 
     const std::string& PackageName() const { return PackageNameAndroid; }
 };
+BOOST_DESCRIBE_STRUCT(OfferItemData, (),
+                      (MinNumberLaunch, MinTotalTime, MinAdsCount, MinGameStart, MinGameLose, MinGameWin,
+                       MinPurchaseIAP, Id, Prize, CurrencyType, Icon, ImageID, Title, PackageNameAndroid,
+                       PackageNameIOS))
 
 class IOfferwallDataProvider
 {
