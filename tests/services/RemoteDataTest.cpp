@@ -133,6 +133,7 @@ TEST_F(RemoteDataTest, PicturesAreCachedAndTheFirstStoredMakesRoom)
 
     WriteFile(folder / "3", "damaged");
     EXPECT_FALSE(cache.Get("3"));
+    EXPECT_FALSE(exists(folder / "3"));
 
     Get<IPlayerPrefsSecure>().DeleteKey("ExternalTextureStorage.KeyPrefs");
     Start();

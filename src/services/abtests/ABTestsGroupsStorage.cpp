@@ -1,8 +1,7 @@
 #include "services/abtests/ABTestsGroupsStorage.h"
 
-#include "engine/core/JsonMapping.h"
 #include "engine/scene/Engine.h"
-#include "frame/profile/IPlayerPrefsSecure.h"
+#include "frame/profile/SavedRecord.h"
 #include "services/analytics/IAnalyticsEvents.h"
 
 namespace vexmoor
@@ -15,7 +14,8 @@ ABTestsGroupsStorage::ABTestsGroupsStorage(Engine& engine, IAnalyticsEvents& ana
 
 void ABTestsGroupsStorage::Load()
 {
-    _groups = FromJsonText<decltype(_groups)>(_prefs.GetString(PrefsKey, "[]"), {.Source = std::string(PrefsKey)});
+    _groups.clear();
+    LoadRecord(_prefs, PrefsKey, _groups);
 }
 
 int ABTestsGroupsStorage::GetGroupOrCreateNew(EABTestType testType)

@@ -1,9 +1,8 @@
 #include "services/remote/ExternalStringStorage.h"
 
-#include "engine/core/JsonMapping.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
-#include "frame/profile/IPlayerPrefsSecure.h"
+#include "frame/profile/SavedRecord.h"
 
 namespace vexmoor
 {
@@ -15,7 +14,8 @@ ExternalStringStorage::ExternalStringStorage(Engine& engine, IPlayerPrefsSecure&
 
 void ExternalStringStorage::Initialization()
 {
-    _items = FromJsonText<decltype(_items)>(_prefs.GetString(KeyPrefs, "{}"), {.Source = std::string(KeyPrefs)});
+    _items.clear();
+    LoadRecord(_prefs, KeyPrefs, _items);
 }
 
 std::optional<StringDataItem> ExternalStringStorage::Get(const std::string& key) const
@@ -27,7 +27,7 @@ std::optional<StringDataItem> ExternalStringStorage::Get(const std::string& key)
 void ExternalStringStorage::Set(const std::string& key, const StringDataItem& item)
 {
     _items[key] = item;
-    _prefs.SetString(KeyPrefs, ToJson(_items).Dump());
+    SaveRecord(_prefs, KeyPrefs, _items);
 }
 
 void ExternalStringStorage::Set(const std::string& key, const std::string& text)

@@ -44,6 +44,9 @@ std::shared_ptr<const Texture> ExternalTextureStorage::Get(const std::string& ke
     }
     if (auto image = DecodePicture(ReadFile(FileOf(key)).value_or("")))
         return image;
+    // A damaged file is dropped with its entry, or nothing would ever evict it.
+    std::error_code ignored;
+    std::filesystem::remove(FileOf(key), ignored);
     _insertionNumbers.erase(key);
     return nullptr;
 }
