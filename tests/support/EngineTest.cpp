@@ -16,11 +16,6 @@ std::vector<std::string> TestResourceRoots()
     return roots;
 }
 
-namespace
-{
-
-/// Keeps every library loaded so far in memory until the process ends. The software renderer keeps a few
-/// allocations for good; unloaded with the window, they would look like our leaks to the sanitizers.
 void PinLoadedLibraries()
 {
     std::vector<std::string> names;
@@ -34,8 +29,6 @@ void PinLoadedLibraries()
     for (const std::string& name : names)
         dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
-
-} // namespace
 
 // The desktop's message bus, which the window system loads, keeps a buffer for good.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)

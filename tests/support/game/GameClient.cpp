@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
+#include "support/EngineTest.h"
 #include "support/RecordedLinks.h"
 #include "support/game/Playground.h"
 
@@ -67,6 +68,7 @@ void GameClient::Quit()
 void GameClient::Kill()
 {
     _fingers.reset();
+    PinLoadedLibraries();
     _engine.reset();
 }
 

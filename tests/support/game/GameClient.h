@@ -27,6 +27,9 @@ class GameClient
 {
 public:
     GameClient(Playground& playground, const ClientOptions& options);
+    ~GameClient() { Kill(); }
+    GameClient(const GameClient&) = delete;
+    GameClient& operator=(const GameClient&) = delete;
 
     bool IsRunning() const { return _engine != nullptr; }
     Engine& GetEngine() const;
