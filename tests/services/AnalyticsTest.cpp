@@ -196,5 +196,40 @@ TEST_F(AnalyticsTest, ExceptionsAreReportedUntilTheQuit)
     EXPECT_EQ(log.Take("Exception: ") + log.Take("only an error"), 3);
 }
 
+/// Hears what the analytics service is asked to do with its session.
+struct SessionLog final : IAnalyticsSdk
+{
+    void Activate(const AnalyticsSdkSettings& settings) override
+    {
+        Calls.push_back(fmt::format("activate {} {}s stats:{} location:{}", settings.ApiKey,
+                                    settings.SessionTimeoutSeconds, settings.SendStatistics, settings.TrackLocation));
+    }
+    void ReportEvent(std::string_view name, const AnalyticsParameters& /*parameters*/) override
+    {
+        Calls.emplace_back(name);
+    }
+    void ReportError(std::string_view /*text*/) override {}
+    void PauseSession() override { Calls.emplace_back("pause"); }
+    void ResumeSession() override { Calls.emplace_back("resume"); }
+
+    std::vector<std::string> Calls;
+};
+
+class AnalyticsServiceTest : public ServicesTest
+{
+protected:
+    SessionLog& sdk = engine.Add<IAnalyticsSdk, SessionLog>();
+};
+
+TEST_F(AnalyticsServiceTest, ASessionFollowsOnlyTheChangesOfPause)
+{
+    Start();
+    for (const bool paused : {false, true, true, false})
+        Plugins().OnAppPause(paused);
+    EXPECT_THAT(sdk.Calls, ElementsAre(fmt::format("activate {} 10s stats:true location:false",
+                                                   Get<DeploymentSettings>().AnalyticsApiKey),
+                                       "resume", "pause", "resume"));
+}
+
 } // namespace
 } // namespace vexmoor
