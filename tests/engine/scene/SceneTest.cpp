@@ -251,6 +251,15 @@ struct Worker final : Tracked
         steps.push_back(11);
     }
 
+    Routine StopItself(const RoutineHandle& self, std::vector<int>& steps)
+    {
+        co_await NextFrame();
+        self.Stop();
+        steps.push_back(30);
+        co_await NextFrame();
+        steps.push_back(31);
+    }
+
     bool IsReleased = false;
 };
 
@@ -291,6 +300,14 @@ TEST_F(SceneTest, ARoutineStopsFromInsideWithItsHostAndWithItsOwner)
     engine.CallAfter(0.5f, {this, [&] { steps.push_back(20); }});
     RunSeconds(1);
     EXPECT_THAT(steps, ElementsAre(1, 10, 20));
+
+    Worker alone;
+    steps.clear();
+    RoutineHandle self;
+    self = host.StartRoutine(alone.StopItself(self, steps));
+    RunFrames(3);
+    EXPECT_THAT(steps, ElementsAre(30));
+    EXPECT_FALSE(self.IsRunning());
 }
 
 } // namespace
