@@ -17,8 +17,6 @@ std::vector<std::string> TestResourceRoots();
 class EngineTest : public testing::Test, public Tracked
 {
 protected:
-    ~EngineTest() override;
-
     static constexpr float FrameTime = 1.0f / 30;
 
     void RunFrames(int count);
