@@ -15,12 +15,19 @@ function(vexmoor_test_code name)
     vexmoor_stack(${name} ${ARG_ABOVE})
 endfunction()
 
+# The leak checker misreads the thread-local data that a library loaded late puts in the static block, and the
+# tests keep the graphics driver loaded (tests/support/LeakChecks.cpp): such data goes in blocks of its own instead.
+set(TEST_ENVIRONMENT "")
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    set(TEST_ENVIRONMENT "GLIBC_TUNABLES=glibc.rtld.optional_static_tls=0")
+endif()
+
 function(vexmoor_tests name folder)
     vexmoor_program(${name} ${folder} ${ARGN} PRECOMPILED precompiled-tests)
     get_target_property(type ${name} TYPE)
     if(type STREQUAL EXECUTABLE)
         target_link_libraries(${name} PRIVATE gtest_main)
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
     endif()
 endfunction()
 

@@ -13,16 +13,10 @@ namespace vexmoor
 /// tests/fixtures, then what the game ships with.
 std::vector<std::string> TestResourceRoots();
 
-/// Keeps every library loaded so far in memory until the process ends. Call it before an engine that may have drawn
-/// goes: the software renderer keeps a few allocations for good, and unloaded they would look like our leaks.
-void PinLoadedLibraries();
-
 /// A fixture with one engine that has no window and runs on a stepped clock. It can own callbacks.
 class EngineTest : public testing::Test, public Tracked
 {
 protected:
-    ~EngineTest() override;
-
     static constexpr float FrameTime = 1.0f / 30;
 
     void RunFrames(int count);

@@ -144,7 +144,15 @@ template <DescribedEnum E> void ReadJson(const JsonReader& json, E& value)
 template <Resource T> void ReadJson(const JsonReader& json, const T*& value)
 {
     const bool isNone = json.Value().IsNull() || json.Text().empty();
-    value = isNone ? nullptr : json.Library().Load<T>(json.Text());
+    try
+    {
+        value = isNone ? nullptr : json.Library().Load<T>(json.Text());
+    }
+    catch (const DataError& damaged)
+    {
+        // The damaged file names itself; this says who asked for it.
+        json.Fail(damaged.what());
+    }
     if (!value && !isNone && json.Context().Strict)
         json.Fail("there is no " + json.Text() + std::string(T::Extension));
 }

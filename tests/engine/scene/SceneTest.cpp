@@ -1,3 +1,4 @@
+#include "engine/render/Bitmap.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/scene/ObjectPools.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -126,6 +127,55 @@ TEST_F(SceneTest, BadDataNamesTheFileAndThePlace)
     EXPECT_THAT([&] { engine.Scenes().Load("Absent"); }, ThrowsMessage<DataError>(HasSubstr("Scenes/Absent.json")));
 }
 
+TEST_F(SceneTest, AMissingOrDamagedFileIsNamedWithWhoAskedForIt)
+{
+    const std::string png = Bitmap(4, 4, {0, 255, 0, 255}).EncodePng();
+    resources.Override("Torn.png", png.substr(0, png.size() / 2));
+    resources.Override("Torn.json", R"({"children": [{"name": "Lid",)");
+    resources.Override("Scenes/Torn.json", "{\n\"children\": [\n{\"name\": \"A\",, }]}");
+    resources.Override("Scenes/Yard.json", R"({"children": [{"name": "Fence"}]})");
+    const std::pair<std::string, std::string> templates[] = {
+        {R"({"children": [{"name": "Flag", "SpriteRenderer": {"sprite": "Absent"}}]})",
+         "Flag: SpriteRenderer: sprite: there is no Absent.png"},
+        {R"({"children": [{"name": "Flag", "SpriteRenderer": {"sprite": "Torn"}}]})",
+         "Flag: SpriteRenderer: sprite: Torn.png: the picture is damaged"},
+        {R"({"children": ["Torn"]})", "Torn.json: parse error at line 1"}};
+    for (const auto& [text, message] : templates)
+        EXPECT_THAT([&] { Instantiate(text); }, ThrowsMessage<DataError>(HasSubstr(message)));
+
+    SceneManager& scenes = engine.Scenes();
+    scenes.LoadNow("Yard");
+    EXPECT_THAT([&] { scenes.Load("Torn"); },
+                ThrowsMessage<DataError>(HasSubstr("Scenes/Torn.json: parse error at line 3")));
+    std::vector<std::string> failures;
+    scenes.OnLoadFailed += {this, [&](const std::string& failure) { failures.push_back(failure); }};
+    for (const char* name : {"Torn", "Absent"})
+    {
+        scenes.LoadAsync(name);
+        RunFrames(2);
+    }
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("Scenes/Torn.json: parse error at line 3, column"),
+                                      "Scenes/Absent.json: there is no such file"));
+    EXPECT_EQ(log.Take("Scenes/"), 2);
+    EXPECT_EQ(scenes.ActiveName(), "Yard");
+    EXPECT_TRUE(engine.FindObject("Fence"));
+}
+
+TEST_F(SceneTest, ALoadSwitchesAtTheFramesEndAndTellsOfItAfterwards)
+{
+    resources.Override("Scenes/Yard.json", R"({"children": [{"name": "Fence"}]})");
+    std::vector<std::string> loaded;
+    engine.Scenes().OnLoaded += {this, [&](const std::string& name) {
+                                     EXPECT_TRUE(engine.FindObject("Fence"));
+                                     loaded.push_back(name);
+                                 }};
+    engine.Scenes().Load("Yard");
+    EXPECT_THAT(loaded, IsEmpty());
+    EXPECT_FALSE(engine.FindObject("Fence"));
+    RunFrames(1);
+    EXPECT_THAT(loaded, ElementsAre("Yard"));
+}
+
 TEST_F(SceneTest, ASceneTakesWhatItOwnsWithItAndAHeldLoadWaits)
 {
     resources.Override("Scenes/One.json", R"({"children": [{"name": "Gone", "Probe": {}}, {"name": "Kept"}]})");
@@ -201,6 +251,15 @@ struct Worker final : Tracked
         steps.push_back(11);
     }
 
+    Routine StopItself(const RoutineHandle& self, std::vector<int>& steps)
+    {
+        co_await NextFrame();
+        self.Stop();
+        steps.push_back(30);
+        co_await NextFrame();
+        steps.push_back(31);
+    }
+
     bool IsReleased = false;
 };
 
@@ -241,6 +300,14 @@ TEST_F(SceneTest, ARoutineStopsFromInsideWithItsHostAndWithItsOwner)
     engine.CallAfter(0.5f, {this, [&] { steps.push_back(20); }});
     RunSeconds(1);
     EXPECT_THAT(steps, ElementsAre(1, 10, 20));
+
+    Worker alone;
+    steps.clear();
+    RoutineHandle self;
+    self = host.StartRoutine(alone.StopItself(self, steps));
+    RunFrames(3);
+    EXPECT_THAT(steps, ElementsAre(30));
+    EXPECT_FALSE(self.IsRunning());
 }
 
 } // namespace

@@ -68,7 +68,6 @@ void GameClient::Quit()
 void GameClient::Kill()
 {
     _fingers.reset();
-    PinLoadedLibraries();
     _engine.reset();
 }
 
