@@ -72,13 +72,16 @@ TEST_F(OverUdp, ARoomCarriesOnWhenItsMasterIsKilled)
     third.Heard.clear();
 
     const Value large = std::string(100'000, 'x');
-    second.Call(second.Spawn(), "Shot", ETarget::Others, {1.5});
+    const ObjectId shooter = second.Spawn();
+    second.Destroy(second.Spawn());
+    second.Call(shooter, "Shot", ETarget::Others, {1.5});
     second.SetLocalPlayerProperties({{"kills", 1}});
     second.SetRoomProperties({{"zone", 2}});
     second.RaiseEvent(1, large, ETarget::Others);
     AwaitNotice(third, "event 1 from 2");
     EXPECT_THAT(third.TakeNotices(),
-                ElementsAre("made Player of 2", "call Shot/1 from 2", "player 2 kills", "room zone", "event 1 from 2"));
+                ElementsAre("made Player of 2", "made Player of 2", "destroyed of 2", "call Shot/1 from 2",
+                            "player 2 kills", "room zone", "event 1 from 2"));
     EXPECT_EQ(third.EventContents.back(), large);
 
     master.Signal(SIGKILL);

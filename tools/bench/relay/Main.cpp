@@ -35,7 +35,8 @@ void ForwardBare()
 {
     const ENetAddress address = Resolve({"127.0.0.1", 0}).value();
     const HostPointer host(enet_host_create(&address, RoomCount * RoomSize, ChannelCount, 0, 0));
-    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024); // As the relay has.
+    for (const ENetSocketOption buffer : {ENET_SOCKOPT_RCVBUF, ENET_SOCKOPT_SNDBUF})
+        enet_socket_set_option(host->socket, buffer, 4 * 1024 * 1024); // As the relay has.
     fmt::print(stderr, "listening on 127.0.0.1:{}\n", host->address.port);
 
     std::array<std::vector<ENetPeer*>, RoomCount> rooms;
@@ -43,6 +44,7 @@ void ForwardBare()
     {
         if (event.type == ENET_EVENT_TYPE_CONNECT)
         {
+            ConfigurePeer(*event.peer, 30s); // As the relay does, or ENet's throttle would drop states.
             rooms.at(event.data).push_back(event.peer);
             event.peer->data = &rooms.at(event.data);
         }
