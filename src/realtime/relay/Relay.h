@@ -8,7 +8,7 @@ namespace vexmoor::realtime
 class Switchboard;
 
 /// The name server and its regions. It runs no game logic: it matches, stores and forwards. It serves for as long as
-/// it exists: on its own thread over a `UdpTransport`, inside `MemoryNetwork::Advance` over a `MemoryTransport`.
+/// it exists: on threads of its own over a `UdpTransport`, inside `MemoryNetwork::Advance` over a `MemoryTransport`.
 class Relay
 {
 public:

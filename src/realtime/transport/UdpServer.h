@@ -2,18 +2,24 @@
 
 #include "realtime/transport/Enet.h"
 
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace vexmoor::realtime
 {
 
-/// A peer's id is its slot in the ENet host.
+/// One port served by a few threads, each with an ENet host of its own on that port: the kernel spreads the peers
+/// among them, so that sending, which costs most, is shared out between cores. The handler still sees one server,
+/// and is called by one thread at a time.
+///
+/// A peer's id is its host's first id plus its slot in that host. Whatever the handler sends goes through the
+/// outbox of the receiver's host, in the handler's order, so that two senders on two threads cannot reorder a room.
 class UdpServer final : public IServer
 {
 public:
     UdpServer(const Address& address, const ServerLimits& limits);
-    ~UdpServer() override { Stop(); }
+    ~UdpServer() override;
 
     void Start(IServerHandler& handler) override;
     void Stop() override;
@@ -22,29 +28,17 @@ public:
     void Drop(PeerId peer, ECloseReason reason) override;
 
 private:
-    struct Slot
-    {
-        bool Open = false;              // The handler knows this peer.
-        bool Overflowed = false;        // To be closed at the next tick; gets nothing more.
-        std::size_t UncountedBytes = 0; // Sent since its queue was last measured.
-    };
+    class Shard;
 
-    void Run(const std::stop_token& stop);
-    void Receive();
-    void HandleCollected();
-    void Handle(const ENetEvent& event);
-    /// Tells whether anybody is connected or connecting.
-    bool Tick();
-    std::span<ENetPeer> Peers() const { return {_host->peers, _host->peerCount}; }
+    Shard& ShardOf(PeerId peer) const;
 
     ServerLimits _limits;
     Address _address;
-    HostPointer _host;
-    std::vector<Slot> _slots;
-    std::vector<ENetEvent> _collected;
+    std::vector<std::unique_ptr<Shard>> _shards;
+    std::size_t _slotsPerShard = 0;
     IServerHandler* _handler = nullptr;
-    Sleeper _sleeper;
-    std::jthread _thread;
+    /// Held for every call of the handler, and so also for every `Send` and `Drop`.
+    std::mutex _handlerMutex;
 };
 
 } // namespace vexmoor::realtime

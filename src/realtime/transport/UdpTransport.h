@@ -9,8 +9,8 @@
 namespace vexmoor::realtime
 {
 
-/// The real network, through ENet. Every server, link and echo has a thread of its own, so a stalled main thread
-/// neither breaks a link nor spoils a measurement, and a slow name lookup stalls nobody.
+/// The real network, through ENet. Every link and echo has a thread of its own, a server a few, so a stalled main
+/// thread neither breaks a link nor spoils a measurement, and a slow name lookup stalls nobody.
 class UdpTransport final : public ITransport
 {
 public:
