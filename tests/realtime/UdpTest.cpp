@@ -176,6 +176,42 @@ TEST_F(OverUdp, ReliableMessagesArriveOnceAndInOrderOverABadNetwork)
     EXPECT_GE(receiver.RoundTripTime(), 160);
 }
 
+// The relay's threads share out the peers at random, so that a room's senders and listeners mostly have different ones.
+TEST_F(OverUdp, EveryoneHearsARoomInOneOrder)
+{
+    const Relay relay(Transport);
+    std::vector<TestPlayer*> players;
+    for (int index = 0; index < 8; ++index)
+        players.push_back(&AddPlayer(relay.LocalAddress()));
+    Host(*players[0]);
+    for (TestPlayer* player : std::span(players).subspan(1))
+        Join(*player);
+    RunFor(200ms);
+    for (TestPlayer* player : players)
+        player->Heard.clear();
+
+    const auto senders = std::span(players).first(4);
+    const auto listeners = std::span(players).subspan(4);
+    constexpr std::size_t Rounds = 100;
+    for (std::size_t round = 0; round < Rounds; ++round)
+    {
+        for (std::size_t index = 0; index < senders.size(); ++index)
+        {
+            senders[index]->RaiseEvent(static_cast<std::uint8_t>(round), {}, ETarget::Others);
+            senders[index]->SetRoomProperties({{"key", static_cast<int>(round * senders.size() + index)}});
+        }
+        RunFor(FrameTime);
+    }
+    RunUntil([&] {
+        return std::ranges::all_of(listeners, [&](auto* player) { return player->Heard.size() == 8 * Rounds; });
+    });
+    for (TestPlayer* listener : listeners.subspan(1))
+    {
+        EXPECT_EQ(listener->Heard, listeners[0]->Heard);
+        EXPECT_EQ(listener->RoomProperty("key"), listeners[0]->RoomProperty("key"));
+    }
+}
+
 TEST_F(OverUdp, WhatWasSentBeforeADisconnectStillArrives)
 {
     const Relay relay(Transport);
