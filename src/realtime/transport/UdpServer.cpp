@@ -27,6 +27,8 @@ constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 constexpr std::size_t MaxWaitingBytes = 16 * MaxClientMessageSize;
 // Measuring a queue walks it, so that is done only after this share of the limit has been added.
 constexpr std::size_t MeasurementsPerLimit = 16;
+// A busy relay lets datagrams gather this long, so that each peer gets more in one.
+constexpr Duration ShortestRound = std::chrono::milliseconds(1);
 
 std::size_t QueuedBytes(ENetPeer& peer)
 {
@@ -184,9 +186,13 @@ private:
     void Run(const std::stop_token& stop)
     {
         std::optional<Duration> nextTick; // None while nobody is here: an idle relay sleeps until a datagram comes.
+        Duration roundStart{};
         while (!stop.stop_requested())
         {
+            if (const Duration early = roundStart + ShortestRound - SteadyNow(); early > Duration::zero())
+                std::this_thread::sleep_for(early);
             _sleeper.Sleep(_host->socket, nextTick ? std::optional(*nextTick - SteadyNow()) : std::nullopt);
+            roundStart = SteadyNow();
             Receive();
             if (const Duration now = SteadyNow(); !nextTick || now >= *nextTick)
                 nextTick = Tick() ? std::optional(now + TickInterval) : std::nullopt;
