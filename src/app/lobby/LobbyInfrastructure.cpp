@@ -1,0 +1,187 @@
+#include "app/lobby/LobbyInfrastructure.h"
+
+#include "app/lobby/LobbySceneObjectStorage.h"
+#include "app/login/NicknameValidator.h"
+#include "contracts/economy/IGameStatisticStorage.h"
+#include "economy/statistics/GameStatisticStorage.h"
+#include "engine/scene/Engine.h"
+#include "frame/audio/AudioController2D.h"
+#include "frame/audio/AudioController3D.h"
+#include "frame/audio/SimpleAudioController.h"
+#include "frame/buildinfo/PlayerSettingsDataProvider.h"
+#include "frame/common/UiUtility.h"
+#include "frame/config/GameModeProvider.h"
+#include "frame/config/IConfigsProvider.h"
+#include "frame/currency/CurrencyStorage.h"
+#include "frame/messagebox/MessageBoxController.h"
+#include "frame/messagebox/MessageBoxControllerView.h"
+#include "frame/pooling/PoolWrapper.h"
+#include "frame/profile/SharedData.h"
+#include "frame/viewfilter/ViewFilter.h"
+#include "hub/lobbywindows/LobbyBuilders.h"
+#include "hub/lobbywindows/LobbyMainMenuPanel.h"
+#include "hub/lobbywindows/LobbyWindowFsm.h"
+#include "hub/lobbywindows/LobbyWindowsController.h"
+#include "hub/playerinfo/LobbyPlayerInfoView.h"
+#include "hub/rooms/MapSelectorController.h"
+#include "hub/rooms/RoomCreatorController.h"
+#include "hub/rooms/RoomSelectorController.h"
+#include "hub/settings/SettingsControlsController.h"
+#include "hub/settings/SettingsControlsView.h"
+#include "hub/settings/SettingsGeneralController.h"
+#include "hub/settings/SettingsGeneralView.h"
+#include "hub/settings/SettingsLanguageController.h"
+#include "hub/settings/SettingsLanguageView.h"
+#include "hub/settings/SettingsServerController.h"
+#include "hub/settings/SettingsServerView.h"
+#include "hub/settings/SettingsViewFilterController.h"
+#include "hub/settings/SettingsViewFilterView.h"
+#include "hub/start/MapInfoDataProvider.h"
+#include "hub/start/StartModeGameController.h"
+#include "network/connection/AutoConnector.h"
+#include "services/abtests/ABTestLobbyShopFirstTab.h"
+#include "services/analytics/IAnalyticsEvents.h"
+#include "services/translator/ITranslator.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+constexpr int SoundSources = 20;
+
+} // namespace
+
+void LobbyInfrastructure::Initialization()
+{
+    const auto& objects = _engine.RequireComponent<LobbySceneObjectStorage>();
+    BindServices();
+    BindViews(objects);
+    LoadData();
+    InitializeServices();
+    BuildScene();
+}
+
+void LobbyInfrastructure::BindServices()
+{
+    _container.Bind<ICurrencyStorage<ECurrencyType>, CurrencyStorage>();
+    _container.Bind<IAudioController2D, AudioController2D>();
+    _container.Bind<IAudioController3D, AudioController3D>();
+    _container.Bind<IAudioController, SimpleAudioController>();
+    _container.Bind<IRoomCreatorController, RoomCreatorController>();
+    _container.BindInstance<IStateController<ELobbyState>>(_container.Create<StateController<ELobbyState>>());
+    _container.Bind<IPoolWrapper, PoolWrapper>();
+    _container.Bind<IMessageBox, MessageBoxController>();
+    _container.Bind<IMapSelector, MapSelectorController>();
+    _container.Bind<IMapInfoDataProvider, MapInfoDataProvider>();
+    _container.BindInstance<IWindowController<ELobbyWindowType>>(
+        _container.Create<WindowController<ELobbyWindowType>>());
+    _container.Bind<ISettingsLanguageController, SettingsLanguageController>();
+    _container.Bind<ISettingsServerController, SettingsServerController>();
+    _container.Bind<ILobbyPlayerInfo, LobbyPlayerInfoController>();
+    _container.Bind<INicknameValidator, NicknameValidator>();
+    _container.Bind<ILobbyWindowsController, LobbyWindowsController>();
+    _container.Bind<IRoomSelectorController, RoomSelectorController>();
+    _container.Bind<IAutoConnector, AutoConnector>();
+    _container.Bind<IAudioControllerBuilder, LobbyAudioControllerBuilder>();
+    _container.Bind<INetworkUiBuilder, NetworkUiLobbyBuilder>();
+    _container.Bind<IRoomCreatorControllerBuilder, RoomCreatorControllerBuilder>();
+    _container.Bind<IUiUtility, UiUtility>();
+    _container.Bind<IPlayerSettingsDataProvider, PlayerSettingsDataProvider>();
+    _container.Bind<IStartModeGameController, StartModeGameController>();
+    _container.Bind<IGameModeProvider, GameModeProvider>();
+    _container.Bind<IGameStatisticStorage, GameStatisticStorage>();
+    _container.Bind<IABTestLobbyShopFirstTab, ABTestLobbyShopFirstTab>();
+    _container.Bind<ISettingsControlsController, SettingsControlsController>();
+    _container.Bind<ISettingsGeneralController, SettingsGeneralController>();
+    _container.Bind<ISettingsViewFilterController, SettingsViewFilterController>();
+    _container.Bind<IViewFilterDataProvider, ViewFilterDataProvider>();
+    _container.Bind<IViewFilterSettingsSetter, ViewFilterSettingsSetter>();
+    _container.BindInstance<IWindowFSM<ELobbyWindowType>>(_container.Create<LobbyWindowFsm>());
+
+    // The builders that join the windows are handed the windows of the kinds that this scene has.
+    LobbyMainMenuPanel& mainMenu = _engine.RequireComponent<LobbyMainMenuPanel>();
+    const LobbyWindows windows{mainMenu,
+                               Get<ILobbyWindowsController>(),
+                               Get<IRoomSelectorController>(),
+                               Get<IRoomCreatorController>(),
+                               Get<ISettingsGeneralController>(),
+                               Get<ISettingsServerController>(),
+                               Get<ISettingsLanguageController>(),
+                               Get<ISettingsControlsController>(),
+                               Get<ISettingsViewFilterController>()};
+    _container.BindInstance<IWindowControllerBuilder>(_container.Create<WindowControllerBuilderLobby>(windows));
+    _container.BindInstance<IWindowFSMBuilder>(_container.Create<WindowFSMBuilderLobby>(windows));
+}
+
+void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)
+{
+    Join<IRoomCreatorController>(objects.RoomCreatorView);
+    Join<IMessageBox>(objects.MessageBoxView);
+    Join<IMapSelector>(objects.MapSelectorView);
+    Join<ISettingsGeneralController>(objects.GeneralView);
+    Join<ISettingsLanguageController>(objects.LanguageView);
+    Join<ISettingsServerController>(objects.ServerView);
+    Join<ISettingsControlsController>(objects.ControlsView);
+    Join<ILobbyPlayerInfo>(objects.PlayerInfoView);
+    Join<ILobbyWindowsController>(objects.WindowsView);
+    Join<IRoomSelectorController>(objects.RoomSelectorView);
+    Join<ISettingsViewFilterController>(objects.ViewFilterView);
+}
+
+void LobbyInfrastructure::LoadData()
+{
+    const auto& sharedData = Get<SharedData>();
+    Get<ILobbyPlayerInfo>().SetNickname(sharedData.PlayerNickname);
+    Get<ILobbyPlayerInfo>().SetDanger(sharedData.PlayerDangerPublic);
+
+    auto& modes = Get<IGameModeProvider>();
+    modes.SetGameModeState(EGameMode::Survival, true);
+    modes.SetGameModeState(EGameMode::Deathmatch, true);
+    if (Get<IConfigsProvider<EConfigProperty>>().GetBooleanValue(EConfigProperty::IsDebugBuild))
+        modes.SetGameModeState(EGameMode::Polygon, true);
+
+    Get<IMapInfoDataProvider>().LoadData("Jsons/MapsInfo");
+    Get<IAudioController>().Initialize2DAudio("Sounds/Lobby", SoundSources, "Sounds/Common");
+    Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
+    Get<ICurrencyStorage<ECurrencyType>>().Load();
+    Get<IPlayerSettingsDataProvider>().Load();
+    Get<IGameStatisticStorage>().Load();
+    // Only the lobby sets up the A/B lists; the hub and the battles take the groups as they are stored.
+    Get<IABTestsExternalDataProvider>().LoadData();
+    Get<IABTestsInternalDataProvider>().LoadData("Jsons/ABTests");
+}
+
+void LobbyInfrastructure::InitializeServices()
+{
+    Get<IABTestLobbyShopFirstTab>().Initialize();
+    Get<IABTestLandingAreaTime>().Initialize();
+    Get<IAnalyticsEvents>().SetCurrentScene(ESceneType::Lobby);
+    Get<IMapSelector>().Initialize();
+    Get<ISettingsGeneralController>().Initialize();
+    Get<ISettingsViewFilterController>().Initialize();
+}
+
+void LobbyInfrastructure::BuildScene()
+{
+    Get<IWindowControllerBuilder>().Build();
+    Get<IAudioControllerBuilder>().Build();
+    Get<INetworkUiBuilder>().Build();
+    Get<IRoomCreatorControllerBuilder>().Build();
+    Get<IWindowFSMBuilder>().Build();
+    Get<IRoomSelectorController>().Initialization();
+    Get<IAnalyticsEvents>().SendEventUiScreen(EUiScreen::MainMenu);
+    RegisterUpdatables<ISettingsServerController, IAutoConnector, IRoomSelectorController>();
+}
+
+void LobbyInfrastructure::DisposeServices()
+{
+    _container.DisposeEach<ILobbyPlayerInfo, IAudioController, IRoomCreatorController, IWindowFSM<ELobbyWindowType>,
+                           IAudioControllerBuilder, INetworkUiBuilder, IPlayerSettingsDataProvider,
+                           IABTestsExternalDataProvider, ISettingsViewFilterController, ISettingsGeneralController,
+                           ISettingsControlsController, ISettingsServerController, ISettingsLanguageController,
+                           ITranslator>();
+}
+
+} // namespace vexmoor

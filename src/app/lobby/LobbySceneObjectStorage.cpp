@@ -1,0 +1,34 @@
+#include "app/lobby/LobbySceneObjectStorage.h"
+
+#include "engine/scene/ComponentFields.h"
+#include "frame/messagebox/MessageBoxControllerView.h"
+#include "hub/lobbywindows/LobbyMainMenuPanel.h"
+#include "hub/lobbywindows/LobbyWindowsController.h"
+#include "hub/playerinfo/LobbyPlayerInfoView.h"
+#include "hub/rooms/MapSelectorController.h"
+#include "hub/rooms/RoomCreatorController.h"
+#include "hub/rooms/RoomSelectorController.h"
+#include "hub/settings/SettingsControlsView.h"
+#include "hub/settings/SettingsGeneralView.h"
+#include "hub/settings/SettingsLanguageView.h"
+#include "hub/settings/SettingsServerView.h"
+#include "hub/settings/SettingsViewFilterView.h"
+
+namespace vexmoor
+{
+
+VX_COMPONENT(LobbySceneObjectStorage);
+
+void LobbySceneObjectStorage::ReadFields(FieldReader& fields)
+{
+    fields.Require("LobbyPlayerInfoView", PlayerInfoView).Require("LobbyWindowsView", WindowsView);
+    fields.Require("MainMenuView", MainMenuView).Require("MapSelectorControllerView", MapSelectorView);
+    fields.Require("MessageBoxControllerView", MessageBoxView);
+    fields.Require("RoomCreatorControllerView", RoomCreatorView);
+    fields.Require("RoomSelectorControllerView", RoomSelectorView);
+    fields.Require("SettingsControlsView", ControlsView).Require("SettingsGeneralView", GeneralView);
+    fields.Require("SettingsLanguageView", LanguageView).Require("SettingsServerView", ServerView);
+    fields.Require("SettingsViewFilterView", ViewFilterView);
+}
+
+} // namespace vexmoor

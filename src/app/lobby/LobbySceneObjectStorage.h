@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace vexmoor
+{
+
+class LobbyMainMenuPanel;
+class LobbyPlayerInfoView;
+class LobbyWindowsView;
+class MapSelectorControllerView;
+class MessageBoxControllerView;
+class RoomCreatorControllerView;
+class RoomSelectorControllerView;
+class SettingsControlsView;
+class SettingsGeneralView;
+class SettingsLanguageView;
+class SettingsServerView;
+class SettingsViewFilterView;
+
+/// The views of the lobby scene, placed once in it.
+class LobbySceneObjectStorage final : public Component
+{
+public:
+    void ReadFields(FieldReader& fields) override;
+
+    Handle<LobbyPlayerInfoView> PlayerInfoView;
+    Handle<LobbyWindowsView> WindowsView;
+    Handle<LobbyMainMenuPanel> MainMenuView;
+    Handle<MapSelectorControllerView> MapSelectorView;
+    Handle<MessageBoxControllerView> MessageBoxView;
+    Handle<RoomCreatorControllerView> RoomCreatorView;
+    Handle<RoomSelectorControllerView> RoomSelectorView;
+    Handle<SettingsControlsView> ControlsView;
+    Handle<SettingsGeneralView> GeneralView;
+    Handle<SettingsLanguageView> LanguageView;
+    Handle<SettingsServerView> ServerView;
+    Handle<SettingsViewFilterView> ViewFilterView;
+};
+
+} // namespace vexmoor

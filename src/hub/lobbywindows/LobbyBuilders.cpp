@@ -1,0 +1,122 @@
+#include "hub/lobbywindows/LobbyBuilders.h"
+
+#include "frame/audio/IAudioController.h"
+#include "frame/config/IConfigsProvider.h"
+#include "frame/profile/SharedData.h"
+#include "hub/lobbywindows/LobbyWindowsController.h"
+#include "hub/rooms/RoomCreatorController.h"
+#include "hub/rooms/RoomSelectorController.h"
+#include "hub/settings/SettingsControlsController.h"
+#include "hub/settings/SettingsGeneralController.h"
+#include "hub/settings/SettingsLanguageController.h"
+#include "hub/settings/SettingsServerController.h"
+#include "hub/settings/SettingsViewFilterController.h"
+#include "network/connection/INetworkConnector.h"
+#include "services/ads/IAds.h"
+
+#include <limits>
+
+namespace vexmoor
+{
+
+using enum ELobbyWindowType;
+
+void WindowControllerBuilderLobby::Build()
+{
+    _controller.AddWindow(MainMenu, _windows.MainMenu);
+    _controller.AddWindow(RoomCreatorWindow, _windows.RoomCreator);
+    _controller.AddWindow(RoomSelectorWindow, _windows.RoomSelector);
+    _controller.AddWindow(General, _windows.TabBar);
+    _controller.AddWindow(SettingsGeneral, _windows.SettingsGeneral);
+    _controller.AddWindow(SettingsServer, _windows.SettingsServer);
+    _controller.AddWindow(SettingsLanguage, _windows.SettingsLanguage);
+    _controller.AddWindow(SettingsControlls, _windows.SettingsControls);
+    _controller.AddWindow(SettingsViewFilter, _windows.SettingsViewFilter);
+    _fsm.Initialize(MainMenu);
+    _windows.TabBar.SelectWindow(MainMenu);
+}
+
+void WindowFSMBuilderLobby::Build()
+{
+    const auto route = [this](ISettingsWindow& page, ELobbyWindowType opened) {
+        page.SubscribeWindowResult({this, [this, opened](ESettingsWindowResult result) {
+                                        switch (result)
+                                        {
+                                        case ESettingsWindowResult::OnOpen:
+                                            return _fsm.Advance(opened);
+                                        case ESettingsWindowResult::OnClose:
+                                            return _fsm.Advance(MainMenu);
+                                        case ESettingsWindowResult::OnBack:
+                                            return _fsm.Advance(SettingsGeneral);
+                                        }
+                                    }});
+    };
+    route(_windows.SettingsGeneral, SettingsGeneral);
+    route(_windows.SettingsControls, SettingsControlls);
+    route(_windows.SettingsLanguage, SettingsLanguage);
+    route(_windows.SettingsServer, SettingsServer);
+    route(_windows.SettingsViewFilter, SettingsViewFilter);
+}
+
+void NetworkUiLobbyBuilder::Build()
+{
+    if (!_connector.JoinedInLobby())
+        Reconnect();
+
+    _backgroundTimeout = _config.GetFloatValue(EConfigProperty::DisconnectApplicationPauseTimeoutLobby);
+    _disconnects.SetDisconnectBackgroundTimeout(_backgroundTimeout);
+
+    _isReconnecting = false;
+    _disconnects.SetDisconnectCallback({this, &NetworkUiLobbyBuilder::OnDisconnect});
+    _ads.SetOnShowAd({this, &NetworkUiLobbyBuilder::OnShowAd});
+    _serverSettings.InitializeRegions(PlayedRegions);
+}
+
+void NetworkUiLobbyBuilder::Dispose()
+{
+    if (std::exchange(_isDisposed, true))
+        return;
+    _disconnects.SetDisconnectCallback(nullptr);
+}
+
+void NetworkUiLobbyBuilder::Reconnect()
+{
+    _windows.Advance(MainMenu);
+    _autoConnector.ConnectToBestServer(PlayedRegions, {this, [this] { _isReconnecting = false; }});
+}
+
+void NetworkUiLobbyBuilder::OnDisconnect()
+{
+    if (_isDisposed || _isReconnecting)
+        return;
+    Reconnect();
+    _isReconnecting = true;
+}
+
+void NetworkUiLobbyBuilder::OnShowAd(bool showing)
+{
+    // The ads keep their listeners until the scene is freed, so a disposed lobby has to stay quiet by itself.
+    if (_isDisposed)
+        return;
+    _disconnects.SetDisconnectBackgroundTimeout(showing ? std::numeric_limits<float>::max() : _backgroundTimeout);
+}
+
+void LobbyAudioControllerBuilder::Build()
+{
+    ApplyVolumes();
+    _sharedData.OnChange += {this, &LobbyAudioControllerBuilder::ApplyVolumes};
+    _audio.PlayMusic("LobbyMusic", MusicVolume, true);
+}
+
+void LobbyAudioControllerBuilder::Dispose()
+{
+    _sharedData.OnChange.RemoveAll(this);
+}
+
+void LobbyAudioControllerBuilder::ApplyVolumes()
+{
+    _audio.SetMusicVolume(_sharedData.MusicVolume);
+    _audio.SetSoundsVolume(_sharedData.SoundVolume);
+}
+
+} // namespace vexmoor
