@@ -1,7 +1,10 @@
 #include "hub/lobbywindows/LobbyWindowFsm.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/rooms/INetworkRooms.h"
+#include "support/Fingers.h"
 #include "support/game/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace vexmoor
 {
@@ -46,6 +49,61 @@ TEST_F(LobbyRoomsTest, OnePlayerCreatesARoomAndAnotherJoinsItFromTheList)
     boris.Touch().Tap("RoomRow/Join");
     ASSERT_TRUE(RunUntil([&] { return boris.IsIn(ESceneType::Game); }, 30));
     EXPECT_EQ(boris.Get<INetworkConnector>().RoomName(), anna.Get<INetworkConnector>().RoomName());
+}
+
+TEST_F(LobbyRoomsTest, TheTabsAndTheSettingsLeadThroughTheWindowsByTouchInEitherLanguageAndShape)
+{
+    EmptyScene(ESceneType::Base);
+    const struct
+    {
+        ELanguage Language;
+        Vector2 Size;
+        std::string Name;
+    } screens[] = {
+        {ELanguage::English, {1280, 720}, "en-16x9"},
+        {ELanguage::Russian, {1280, 720}, "ru-16x9"},
+        {ELanguage::English, {1024, 768}, "en-4x3"},
+        {ELanguage::Russian, {1024, 768}, "ru-4x3"},
+    };
+    for (const auto& [language, size, name] : screens)
+    {
+        GameClient& client =
+            AddClientIn(ESceneType::Lobby, {.Start = EStartTarget::Lobby, .ScreenSize = size, .Language = language});
+        const auto current = [&] { return client.Get<IWindowFSM<ELobbyWindowType>>().CurrentState(); };
+        RunSeconds(1);
+        EXPECT_EQ(current(), ELobbyWindowType::MainMenu);
+        EXPECT_FALSE(client.Touch().CanPress("TabMenu")) << name;
+        EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
+        client.SaveScreenshot("Lobby/Menu-" + name);
+
+        client.Touch().Tap("TabRooms");
+        EXPECT_EQ(current(), ELobbyWindowType::RoomSelectorWindow);
+        EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
+        client.Touch().Tap("Rooms/Create");
+        RunSeconds(0.5f);
+        EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
+        client.SaveScreenshot("Lobby/RoomCreator-" + name);
+        client.Touch().Tap("RoomCreator/Close");
+        client.Touch().Tap("Rooms/Close");
+        EXPECT_EQ(current(), ELobbyWindowType::MainMenu);
+
+        // Until the shops are part of the lobby, their tab says that they are coming.
+        client.Touch().Tap("TabShop");
+        RunSeconds(0.5f);
+        EXPECT_TRUE(client.Touch().IsShown("MessageWindow")) << name;
+        client.SaveScreenshot("Lobby/ComingSoon-" + name);
+        client.Touch().Tap("MessageWindow/Close");
+
+        client.Touch().Tap("SettingsButton");
+        EXPECT_EQ(current(), ELobbyWindowType::SettingsGeneral);
+        client.Touch().Tap("OpenLanguage");
+        EXPECT_EQ(current(), ELobbyWindowType::SettingsLanguage);
+        client.Touch().Tap("SettingsLanguage/Back");
+        client.Touch().Tap("SettingsGeneral/Close");
+        EXPECT_EQ(current(), ELobbyWindowType::MainMenu);
+        EXPECT_TRUE(client.Touch().IsShown("TabBar")) << name;
+        client.Kill();
+    }
 }
 
 } // namespace
