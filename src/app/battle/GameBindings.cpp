@@ -1,6 +1,14 @@
 #include "app/battle/GameInfrastructure.h"
 
 #include "app/login/NicknameValidator.h"
+#include "battle/builders/HudFeatureBuilders.h"
+#include "battle/builders/SceneBuilders.h"
+#include "battle/builders/WindowBuilders.h"
+#include "battle/exit/BattleExitBuilders.h"
+#include "battle/exit/GameSceneLogic.h"
+#include "battle/intro/WalkingCameraBuilder.h"
+#include "battle/modes/IGameModeState.h"
+#include "battle/parachute/ParachuteController.h"
 #include "battle/round/GameRoundController.h"
 #include "battle/round/GameRoundLandingAreaController.h"
 #include "battle/round/GameTimeProvider.h"
@@ -200,29 +208,29 @@ void BindHud(Container& container)
 
 void BindBattle(Container& container)
 {
-    //+ container.Bind<IGameSceneLogic, GameSceneLogic>();
+    container.Bind<IGameSceneLogic, GameSceneLogic>();
     container.Bind<IGameRoundController, GameRoundController>();
     container.Bind<IGameRoundLandingAreaController, GameRoundLandingAreaController>();
-    //+ container.Bind<IGameSceneBuilder, GameSceneBuilder>();
-    //+ container.Bind<IParachuteFactory, ParachuteFactory>();
-    //+ container.Bind<IWeaponSelectorBuilder, WeaponSelectorBuilder>();
+    container.Bind<IGameSceneBuilder, GameSceneBuilder>();
+    container.Bind<IParachuteFactory, ParachuteFactory>();
+    container.Bind<IWeaponSelectorBuilder, WeaponSelectorBuilder>();
     container.Bind<IAliveCounterBehavior, AliveCounterBehavior>();
     //+ container.Bind<IDeathAreaController, DeathAreaController>();
     container.Bind<IHudControllerBuilder, HudControllerBuilderGame>();
-    //+ container.Bind<INetworkDisconnectBuilder, GameNetworkRulesBuilder>();
-    //+ container.Bind<IWindowControllerBuilder, WindowControllerBuilderGame>();
-    //+ container.Bind<IAudioControllerBuilder, AudioControllerBuilder>();
-    //+ container.Bind<IDisconnectEventBuilder, DisconnectEventBuilder>();
-    //+ container.Bind<IGameModeStateBuilder, GameModeStateBuilder>();
-    //+ container.Bind<ITabMenuBuilder, TabMenuBuilder>();
-    //+ container.Bind<IWalkingCameraBuilder, WalkingCameraBuilder>();
+    container.Bind<INetworkDisconnectBuilder, GameNetworkRulesBuilder>();
+    container.Bind<IWindowControllerBuilder, WindowControllerBuilderGame>();
+    container.Bind<IAudioControllerBuilder, AudioControllerBuilder>();
+    container.Bind<IDisconnectEventBuilder, DisconnectEventBuilder>();
+    container.Bind<IGameModeStateBuilder, GameModeStateBuilder>();
+    container.Bind<ITabMenuBuilder, TabMenuBuilder>();
+    container.Bind<IWalkingCameraBuilder, WalkingCameraBuilder>();
     container.Bind<IUiLayoutDataProviderBuilder, UiLayoutDataProviderBuilder>();
-    //+ container.Bind<IMapBuilder, MapBuilder>();
+    container.Bind<IMapBuilder, MapBuilder>();
     //+ container.Bind<IDeathAreaDataProvider, DeathAreaDataProvider>();
-    //+ container.Bind<IPlayerKillsAndDeathsSaver, PlayerKillsAndDeathsSaver>();
-    //+ container.Bind<IBattleResultsBuilder, BattleResultsBuilder>();
+    container.Bind<IPlayerKillsAndDeathsSaver, PlayerKillsAndDeathsSaver>();
+    container.Bind<IBattleResultsBuilder, BattleResultsBuilder>();
     container.Bind<IGameTimeProvider, GameTimeProvider>();
-    //+ container.Bind<IWindowFSMBuilder, WindowFSMBuilderGame>();
+    container.Bind<IWindowFSMBuilder, WindowFSMBuilderGame>();
 }
 
 void BindMenus(Container& container)

@@ -2,6 +2,10 @@
 
 #include "app/battle/GameSceneObjectStorage.h"
 #include "app/startup/SharedContainer.h"
+#include "battle/builders/HudFeatureBuilders.h"
+#include "battle/builders/SceneBuilders.h"
+#include "battle/builders/WindowBuilders.h"
+#include "battle/exit/BattleExitBuilders.h"
 #include "battle/modes/IGameModeState.h"
 #include "bots/creation/IBotFactory.h"
 #include "bots/sync/IBotSync.h"
@@ -19,6 +23,7 @@
 #include "contracts/battle/IDeathAreaController.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
+#include "contracts/battle/IGameSceneLogic.h"
 #include "contracts/battle/IGameTimeProvider.h"
 #include "contracts/battle/IObjectParentStorage.h"
 #include "contracts/characters/ICharacterEvents.h"
@@ -27,6 +32,8 @@
 #include "contracts/economy/IDailyTasksProgressStorage.h"
 #include "contracts/economy/IGameStatisticStorage.h"
 #include "contracts/economy/IOfferwall.h"
+#include "contracts/hub/ISettingsWindows.h"
+#include "contracts/hud/IBattlePerfomanceController.h"
 #include "contracts/weapons/IAidKit.h"
 #include "contracts/weapons/IAmmo.h"
 #include "contracts/weapons/IArmor.h"
@@ -51,6 +58,12 @@
 #include "hud/hitmarker/ICrosshairHitController.h"
 #include "hud/layout/IUiLayoutDataProvider.h"
 #include "hud/layout/IUiLayoutDataProviderBuilder.h"
+#include "hud/map/IFullScreenMap.h"
+#include "hud/nameplates/IDecalController.h"
+#include "hud/playerinfo/PlayerInfoView.h"
+#include "hud/playerstable/IPlayersTableController.h"
+#include "hud/radar/IRadar.h"
+#include "hud/results/IBattleResultsController.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/objects/INetworkObjects.h"
@@ -82,10 +95,10 @@ void GameInfrastructure::Initialization()
         BindServices();
         JoinViews(objects);
         LoadData();
-        //+ IPlayer& player = CreateSceneObjects();
-        //+ RunBuilders(player, objects);
-        //+ InitializeServices(player);
-        //+ StartBattle(player);
+        IPlayer& player = CreateSceneObjects();
+        RunBuilders(player, objects);
+        InitializeServices(player);
+        StartBattle(player);
         RegisterForFrames();
     }
     catch (const std::exception& error)
@@ -119,7 +132,7 @@ void GameInfrastructure::LoadData()
 
 IPlayer& GameInfrastructure::CreateSceneObjects()
 {
-    //+ Get<IAudioControllerBuilder>().Build();
+    Get<IAudioControllerBuilder>().Build();
     Get<ISpawnPointProvidersContainer>().Initialize();
 
     const auto& profile = Get<SharedData>();
@@ -128,27 +141,26 @@ IPlayer& GameInfrastructure::CreateSceneObjects()
 
     for (const std::string_view name : {BulletsParentName, DropItemsParentName, BarrelsParentName})
         Get<IObjectParentStorage>().CreateParentObject(name);
-    //+ Get<IBotSyncSender>().BindSendEvents();
-    //+ Get<IBotSyncReceiver>().BindReceiveEvents();
+    Get<IBotSyncSender>().BindSendEvents();
+    Get<IBotSyncReceiver>().BindReceiveEvents();
     Get<ICharacterEventsBinder>().Bind();
     return player;
 }
 
-void GameInfrastructure::RunBuilders([[maybe_unused]] IPlayer& player,
-                                     [[maybe_unused]] const GameSceneObjectStorage& objects)
+void GameInfrastructure::RunBuilders(IPlayer& player, const GameSceneObjectStorage& objects)
 {
     Get<IHudControllerBuilder>().Build(player);
-    //+ Get<IDisconnectEventBuilder>().Build(player);
-    //+ Get<IGameSceneBuilder>().Build();
-    //+ Get<INetworkDisconnectBuilder>().Build();
-    //+ Get<IWindowControllerBuilder>().Build();
-    //+ Get<ITabMenuBuilder>().Build();
+    Get<IDisconnectEventBuilder>().Build(player);
+    Get<IGameSceneBuilder>().Build();
+    Get<INetworkDisconnectBuilder>().Build();
+    Get<IWindowControllerBuilder>().Build();
+    Get<ITabMenuBuilder>().Build();
     Get<IUiLayoutDataProviderBuilder>().Build();
-    //+ Get<IWeaponSelectorBuilder>().Build(player, *objects.WeaponSelectorParent);
-    //+ Get<IMapBuilder>().Build(player, objects.MapPointNorthEast->Position(), objects.MapPointSouthWest->Position());
-    //+ Get<IPlayerKillsAndDeathsSaver>().Build(player);
-    //+ Get<IBattleResultsBuilder>().Build();
-    //+ Get<IWindowFSMBuilder>().Build();
+    Get<IWeaponSelectorBuilder>().Build(player, *objects.WeaponSelectorParent);
+    Get<IMapBuilder>().Build(player, objects.MapPointNorthEast->Position(), objects.MapPointSouthWest->Position());
+    Get<IPlayerKillsAndDeathsSaver>().Build(player);
+    Get<IBattleResultsBuilder>().Build();
+    Get<IWindowFSMBuilder>().Build();
 }
 
 void GameInfrastructure::InitializeServices(IPlayer& player)
@@ -167,7 +179,7 @@ void GameInfrastructure::InitializeServices(IPlayer& player)
     Get<IDropItemSyncManager>().Initialize();
     Get<ICrosshairHitController>().Inititalize();
     Get<ICharacterEvents>().Initialize();
-    //+ Get<IBotManagerUi>().Initialize();
+    Get<IBotManagerUi>().Initialize();
     //+ Get<ISettingsGeneralController>().Initialize();
     Get<IOfferwallStorage>().Initialize();
     Get<IBarrelsSyncManager>().Initialize();
@@ -178,17 +190,19 @@ void GameInfrastructure::InitializeServices(IPlayer& player)
 void GameInfrastructure::StartBattle(IPlayer& player)
 {
     // The modes disconnect by themselves once the results are up.
-    //+ Get<IBattleResultsController>().OnOpen += {this, [this](bool) {
-    // Get<INetworkDiconnectObserver>().SetDisconnectCallback({}); }};
-    //+ Get<IGameSceneLogic>().OnExit += {this, &GameInfrastructure::OnExit};
-    //+ Get<IBattlePerfomanceController>().StartPerfomanceCounting();
-    //+ Get<INetworkDiconnectObserver>().SetDisconnectCallback({this, [this] {
-    // Get<IDisconnectEventBuilder>().Disconnect(); }});
+    if (auto* results = _container.TryResolve<IBattleResultsController>())
+        results->OnOpen += {this, [this] { Get<INetworkDiconnectObserver>().SetDisconnectCallback({}); }};
+    Get<IGameSceneLogic>().OnExit += {this, &GameInfrastructure::OnExit};
+    if (auto* performance = _container.TryResolve<IBattlePerfomanceController>())
+        performance->StartPerfomanceCounting();
+    Get<INetworkDiconnectObserver>().SetDisconnectCallback(
+        {this, [this] { Get<IDisconnectEventBuilder>().Disconnect(); }});
     StartAnalytics(player);
     Get<IGameStatisticStorage>().Increment(EStatisticType::GameStart);
 
-    //+ const EGameMode mode = Get<INetworkRoomDataProvider<EGameMode>>().GetGameMode();
-    //+ _currentGameModeState = &Get<IGameModeStateBuilder>().BuildGameModeState(mode, player);
+    const EGameMode mode = Get<INetworkRoomDataProvider<EGameMode>>().GetGameMode();
+    _currentGameModeState =
+        &Get<IGameModeStateBuilder>().BuildGameModeState(mode, player, &_engine.RequireComponent<PlayerInfoView>());
 }
 
 void GameInfrastructure::StartAnalytics(IPlayer& player)
@@ -211,16 +225,18 @@ void GameInfrastructure::StartAnalytics(IPlayer& player)
 void GameInfrastructure::RegisterForFrames()
 {
     RegisterUpdatables<IWalkingCamera, IFollowingCamera>();
-    //+ RegisterUpdatables<IDecalController>();
+    RegisterIfBound<IDecalController>();
     RegisterUpdatables<IScreenFadeController>();
     _eventMediator.Register<IApplicationPauseListener>(Get<IGameRoundController>());
     _eventMediator.Register<IApplicationPauseListener>(Get<IGameRoundLandingAreaController>());
-    //+ RegisterUpdatables<IBotSyncSender>();
+    RegisterUpdatables<IBotSyncSender>();
     RegisterUpdatables<ICrosshairHitController>();
     RegisterUpdatables<IAliveCounterBehavior>();
-    //+ RegisterUpdatables<IBattlePerfomanceController, IRadar, IFullScreenMap>();
-    //+ _eventMediator.Register<IApplicationQuitListener>(Get<IGameSceneLogic>());
-    //+ _eventMediator.Register<IUpdatable>(*_currentGameModeState);
+    RegisterIfBound<IBattlePerfomanceController>();
+    RegisterIfBound<IRadar>();
+    RegisterIfBound<IFullScreenMap>();
+    _eventMediator.Register<IApplicationQuitListener>(Get<IGameSceneLogic>());
+    _eventMediator.Register<IUpdatable>(*_currentGameModeState);
 
     // After every updatable, those that come later in the battle too.
     _eventMediator.OnUpdate += {this, [this](float deltaTime) {
@@ -228,6 +244,13 @@ void GameInfrastructure::RegisterForFrames()
                                     Get<IGameRoundController>().CustomUpdate(deltaTime);
                                     Get<IAnalyticsEvents>().CustomUpdate(deltaTime);
                                 }};
+}
+
+template <class Feature> void GameInfrastructure::RegisterIfBound()
+{
+    // The HUD's battle features that this build has; a round is played without the others.
+    if (auto* feature = _container.TryResolve<Feature>())
+        _eventMediator.Register<IUpdatable>(*feature);
 }
 
 void GameInfrastructure::OnExit()
@@ -262,7 +285,7 @@ void GameInfrastructure::DisposeServices()
     _container.DisposeEach<ICharactersStorage>();
     _container.DisposeEach<ICharacterEvents>();
     _container.DisposeEach<IInputController>();
-    //+ _container.DisposeEach<IPlayersTableController>();
+    _container.DisposeEach<IPlayersTableController>();
     _container.DisposeEach<INetworkObjectEventProvider>();
     _container.DisposeEach<INetworkEventSystem>();
     _container.DisposeEach<IBotSyncSender>();
@@ -275,28 +298,28 @@ void GameInfrastructure::DisposeServices()
     _container.DisposeEach<IInventoryWindow>();
     _container.DisposeEach<IAudioController>();
     _container.DisposeEach<INetworkProperties>();
-    //+ _container.DisposeEach<IRadar>();
-    //+ _container.DisposeEach<IFullScreenMap>();
+    _container.DisposeEach<IRadar>();
+    _container.DisposeEach<IFullScreenMap>();
     _container.DisposeEach<IWeaponSelector>();
-    //+ _container.DisposeEach<IAudioControllerBuilder>();
+    _container.DisposeEach<IAudioControllerBuilder>();
     _container.DisposeEach<IUiLayoutDataProviderBuilder>();
     _container.DisposeEach<IWeaponSelectorBuilder>();
     _container.DisposeEach<ICameraControllerSwitcherBuilder>();
     _container.DisposeEach<IInputBuilder>();
     _container.DisposeEach<IArmorController>();
-    //+ _container.DisposeEach<IDisconnectEventBuilder>();
-    //+ _container.DisposeEach<IBattleResultsController>();
+    _container.DisposeEach<IDisconnectEventBuilder>();
+    _container.DisposeEach<IBattleResultsController>();
     _container.DisposeEach<IDeathAreaController>();
-    //+ _container.DisposeEach<IPlayerKillsAndDeathsSaver>();
+    _container.DisposeEach<IPlayerKillsAndDeathsSaver>();
     _container.DisposeEach<IAnalyticsEvents>();
-    //+ _container.DisposeEach<IOfferwallInfoController>();
-    //+ _container.DisposeEach<IBattleResultsBuilder>();
+    _container.DisposeEach<IOfferwallInfoController>();
+    _container.DisposeEach<IBattleResultsBuilder>();
     _container.DisposeEach<IGameTimeProvider>();
     _container.DisposeEach<IBarrelsStorage>();
     _container.DisposeEach<IBarrelsSyncManager>();
     _container.DisposeEach<IOfferwallExternalDataProvider>();
-    //+ _container.DisposeEach<ISettingsGeneralController>();
-    //+ _container.DisposeEach<ISettingsControlsController>();
+    _container.DisposeEach<ISettingsGeneralController>();
+    _container.DisposeEach<ISettingsControlsController>();
     _container.DisposeEach<ICameraSettings>();
     _sharedContainer.Dispose();
     if (_currentGameModeState)

@@ -30,6 +30,7 @@ private:
     void StartBattle(IPlayer& player);
     void StartAnalytics(IPlayer& player);
     void RegisterForFrames();
+    template <class Feature> void RegisterIfBound();
 
     void OnExit();
     void LoadNextScene();

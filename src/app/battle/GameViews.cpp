@@ -1,6 +1,7 @@
 #include "app/battle/GameInfrastructure.h"
 
 #include "app/battle/GameSceneObjectStorage.h"
+#include "battle/exit/GameSceneLogic.h"
 #include "battle/round/GameTimeView.h"
 #include "characters/camera/CameraShaker.h"
 #include "characters/input/InputControllerView.h"
@@ -29,7 +30,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     GameObject& camera = _engine.RequireComponent<Camera>().Object();
 
     Join<IInputController>(_engine.RequireComponent<InputControllerView>());
-    //+ Join<IGameSceneLogic>(_engine.RequireComponent<GameSceneLogicView>());
+    Join<IGameSceneLogic>(_engine.RequireComponent<GameSceneLogicView>());
     //+ Join<IPlayersTableController>(_engine.RequireComponent<PlayersTableControllerView>());
     //+ Join<IGameEventsInfoController>(_engine.RequireComponent<GameEventsInfoView>());
     //+ Join<IDecalController>(_engine.RequireComponent<DecalControllerView>());

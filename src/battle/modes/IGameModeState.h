@@ -3,11 +3,13 @@
 #include "frame/common/GameEnums.h"
 #include "frame/common/IDisposable.h"
 #include "frame/common/IUpdatable.h"
+#include "frame/container/Container.h"
 
 namespace vexmoor
 {
 
 class IPlayer;
+class PlayerInfoView;
 
 /// The rules of the room's mode: it binds the mode's own services, places the local player and ends the battle.
 class IGameModeState : public virtual IUpdatable, public virtual IDisposable
@@ -22,7 +24,19 @@ public:
     virtual ~IGameModeStateBuilder() = default;
 
     /// The state comes initialised. Throws for a mode that has none.
-    virtual IGameModeState& BuildGameModeState(EGameMode mode, IPlayer& localPlayer) = 0;
+    virtual IGameModeState& BuildGameModeState(EGameMode mode, IPlayer& localPlayer,
+                                               PlayerInfoView* playerInfoView) = 0;
+};
+
+class GameModeStateBuilder final : public IGameModeStateBuilder
+{
+public:
+    explicit GameModeStateBuilder(Container& container) : _container(container) {}
+
+    IGameModeState& BuildGameModeState(EGameMode mode, IPlayer& localPlayer, PlayerInfoView* playerInfoView) override;
+
+private:
+    Container& _container;
 };
 
 } // namespace vexmoor

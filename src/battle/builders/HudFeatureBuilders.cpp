@@ -1,0 +1,64 @@
+#include "battle/builders/HudFeatureBuilders.h"
+
+#include "bots/tab/IBotManagerUi.h"
+#include "contracts/economy/IGameStatisticStorage.h"
+#include "contracts/economy/IOfferwall.h"
+#include "hud/map/IFullScreenMap.h"
+#include "hud/playerstable/IPlayersTableController.h"
+#include "hud/radar/IRadar.h"
+#include "hud/results/IBattleResultsController.h"
+#include "services/ads/IAds.h"
+
+namespace vexmoor
+{
+
+void MapBuilder::Build(IPlayer& player, Vector3 northEast, Vector3 southWest)
+{
+    if (auto* radar = _container.TryResolve<IRadar>())
+        radar->Initialize(player, northEast, southWest);
+    if (auto* map = _container.TryResolve<IFullScreenMap>())
+        map->Initialize(player, northEast, southWest);
+}
+
+void TabMenuBuilder::Build()
+{
+    if (auto* tabs = _container.TryResolve<ITabMenuController>())
+        tabs->SubscribeOnChangeTab({this, &TabMenuBuilder::OnChangeTab});
+}
+
+void TabMenuBuilder::OnChangeTab(EGameTabType tab)
+{
+    switch (tab)
+    {
+    case EGameTabType::PlayersTableTab:
+        return Get<IPlayersTableController>().UpdatePlayersTable();
+    case EGameTabType::BotManagerUiTab:
+        return Get<IBotManagerUi>().UpdateNumberOfBots();
+    case EGameTabType::NetworkStatsTab:
+        return;
+    }
+}
+
+void BattleResultsBuilder::Build()
+{
+    if (auto* results = _container.TryResolve<IBattleResultsController>())
+        results->OnOpen += {this, &BattleResultsBuilder::OnOpen};
+}
+
+void BattleResultsBuilder::OnOpen(bool isWinned)
+{
+    if (auto* offerwall = _container.TryResolve<IOfferwallController>())
+        offerwall->SubscribeOfferwallResultState({this, [this](bool offerwallRewarded) {
+                                                      Get<IBattleResultsController>().SetDoubleRewardButtonState(
+                                                          !offerwallRewarded && Get<IAds>().IsReadyRewarded());
+                                                  }});
+    Get<IGameStatisticStorage>().Increment(isWinned ? EStatisticType::GameWin : EStatisticType::GameLose);
+}
+
+void BattleResultsBuilder::Dispose()
+{
+    if (auto* results = _container.TryResolve<IBattleResultsController>())
+        results->OnOpen.RemoveAll(this);
+}
+
+} // namespace vexmoor
