@@ -162,6 +162,8 @@ void GameModeStateDeathmatch::OnRoundComplete()
     Get<IMessageBox>().Close();
     if (results)
         Get<IWindowFSM<EGameWindowType>>().Advance(EGameWindowType::BattleResultsWindow);
+    else
+        Get<IInputController>().SetInputLockState(true); // what the results window does when it opens
     Get<INetworkConnector>().Disconnect();
     Get<IBotManager>().RemoveAllBots();
     if (auto* person = Optional<IBattleResultsPerson>())

@@ -1,0 +1,162 @@
+#include "bots/entity/IBot.h"
+#include "bots/registry/IBotManager.h"
+#include "contracts/battle/IGameRoundController.h"
+#include "contracts/battle/IRankCalculator.h"
+#include "contracts/characters/ICharacterModel.h"
+#include "contracts/characters/ICharactersStorage.h"
+#include "contracts/characters/IPlayer.h"
+#include "contracts/characters/IStatisticContainer.h"
+#include "contracts/weapons/IAmmo.h"
+#include "contracts/weapons/IInventory.h"
+#include "contracts/weapons/IInventoryWeaponGroup.h"
+#include "frame/config/IConfigsProvider.h"
+#include "frame/currency/CurrencyStorage.h"
+#include "frame/profile/IPlayerPrefsSecure.h"
+#include "frame/profile/SharedData.h"
+#include "network/connection/INetworkConnector.h"
+#include "support/game/BattleTest.h"
+#include "world/barrels/IBarrels.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+class DeathmatchTest : public BattleTest
+{
+protected:
+    DeathmatchTest() { SetConfig(EConfigProperty::MaxCharactersCountInDeathmatch, 3); }
+
+    static ICharacter& FirstBot(const GameClient& client) { return *client.Get<IBotManager>().GetBots().front(); }
+
+    static int SavedSoftBalance(const GameClient& client)
+    {
+        CurrencyStorage stored(client.Get<IPlayerPrefsSecure>());
+        stored.Load();
+        return stored.GetCurrency(ECurrencyType::Soft);
+    }
+};
+
+TEST_F(DeathmatchTest, TheRoundOpensWithTheIntroThenFillsTheRoom)
+{
+    GameClient& anna = JoinBattle(EGameMode::Deathmatch);
+    IPlayer& player = PlayerOf(anna);
+    EXPECT_FALSE(player.Model().IsLive()) << "The intro camera comes before the first spawn.";
+
+    RunUntilSpawned(anna);
+    EXPECT_FALSE(player.IsInvulnerability()) << "The first spawn is not protected.";
+    EXPECT_EQ(anna.Get<IBotManager>().BotsCount(), 2);
+    EXPECT_EQ(anna.Get<ICharactersStorage>().CharactersCount(), 3);
+    EXPECT_EQ(anna.Get<IBarrelsStorage>().Count(), 60);
+
+    IInventory& inventory = player.Inventory();
+    EXPECT_GT(inventory.Weapons().GetContainsItems().size(), 0u);
+    ASSERT_EQ(inventory.Ammos().GetContainsItems().size(), 8u);
+    for (const IAmmo* ammo : inventory.Ammos().GetContainsItems())
+        EXPECT_EQ(ammo->Quantity(), 9999999) << ammo->Data().Name();
+
+    RunSeconds(5);
+    EXPECT_TRUE(player.Model().IsLive());
+    anna.SaveScreenshot("deathmatch-round");
+}
+
+TEST_F(DeathmatchTest, TheSecondPlayerFindsTheRoomFullAndPlacesNothing)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    GameClient& boris = AddPlayer(EGameMode::Deathmatch);
+    RunSeconds(3);
+
+    EXPECT_EQ(boris.Get<IBotManager>().BotsCount(), 1) << "The master makes room for the newcomer.";
+    EXPECT_EQ(boris.Get<IBarrelsStorage>().Count(), 60);
+    EXPECT_EQ(anna.Get<ICharactersStorage>().CharactersCount(), 3);
+    EXPECT_EQ(boris.Get<ICharactersStorage>().CharactersCount(), 3);
+}
+
+TEST_F(DeathmatchTest, EveryDeathEndsInARespawnWithInvulnerability)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    IPlayer& player = PlayerOf(anna);
+
+    for (int death = 1; death <= 2; ++death)
+    {
+        RunSeconds(5);
+        Kill(player, &FirstBot(anna));
+        EXPECT_FALSE(player.Model().IsLive());
+        EXPECT_EQ(anna.Get<SharedData>().Deaths, death);
+        ASSERT_TRUE(RunUntil([&] { return player.Model().IsLive(); })) << "death " << death;
+        EXPECT_TRUE(player.IsInvulnerability()) << "death " << death;
+    }
+}
+
+TEST_F(DeathmatchTest, TheRoundsEndPaysForKillsButNotForDyingInTheZone)
+{
+    SetConfig(EConfigProperty::RoomRoundDurationDeathmatch, 40);
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    IPlayer& player = PlayerOf(anna);
+    const auto& round = anna.Get<IGameRoundController>();
+    const int before = SavedSoftBalance(anna);
+
+    Kill(FirstBot(anna), &player);
+    ASSERT_TRUE(RunUntil([&] { return player.Model().IsLive(); }, 10));
+    Kill(player);
+    ASSERT_TRUE(RunUntil([&] { return player.Model().IsLive() && round.GetTimePassed() < 2; }, 45));
+    EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), 1);
+    // The round ends while the killer is being shown.
+    Kill(player, &FirstBot(anna));
+    ASSERT_TRUE(RunUntil([&] { return !round.RoundInProgress(); }, 5));
+
+    const auto& config = anna.Get<IConfigsProvider<EConfigProperty>>();
+    const int reward = config.GetIntegerValue(EConfigProperty::DeathmatchDefaultBattleReward) +
+                       config.GetIntegerValue(EConfigProperty::DeathmatchKillRate);
+    EXPECT_EQ(player.StatisticContainer().Kills(), 1);
+    EXPECT_EQ(SavedSoftBalance(anna) - before, reward);
+    EXPECT_EQ(anna.Get<IBotManager>().BotsCount(), 0);
+    EXPECT_FALSE(anna.Get<INetworkConnector>().JoinedInRoom());
+
+    RunSeconds(5);
+    EXPECT_FALSE(player.Model().IsLive()) << "Nobody comes back once the round is over.";
+}
+
+TEST_F(DeathmatchTest, LeavingOnPurposeAsksFirstAndReturnsToTheHub)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    Fingers& finger = anna.Touch();
+
+    finger.Tap("ExitButton");
+    ASSERT_TRUE(finger.IsShown("MessageWindow"));
+    finger.Tap("MessageWindow/Cancel");
+    RunSeconds(1);
+    EXPECT_TRUE(anna.IsIn(ESceneType::Game));
+
+    finger.Tap("ExitButton");
+    finger.Tap("MessageWindow/Action");
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base); }));
+    EXPECT_FALSE(finger.IsShown("MessageWindow"));
+}
+
+TEST_F(DeathmatchTest, ALostLinkShowsTheErrorAndReturnsToLogin)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    anna.Link().Cut = true;
+    ASSERT_TRUE(RunUntil([&] { return anna.Touch().IsShown("MessageWindow"); }, 60));
+    EXPECT_EQ(anna.Get<IBotManager>().BotsCount(), 0);
+
+    anna.Link().Cut = false;
+    anna.Touch().Tap("MessageWindow/Cancel");
+    EXPECT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Login); }));
+}
+
+TEST_F(DeathmatchTest, AFailedSetUpReturnsToLogin)
+{
+    resources.Override("Jsons/DeathmatchStartWeapons.json", "");
+    GameClient& anna = AddClient({.Start = EStartTarget::Deathmatch});
+
+    ASSERT_TRUE(RunUntil([&] { return log.Take("Exception. Return to lobby. Message: ") == 1; }, 30));
+    EXPECT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Login); }));
+    EXPECT_FALSE(anna.Get<INetworkConnector>().JoinedInRoom());
+}
+
+} // namespace
+
+} // namespace vexmoor
