@@ -4,6 +4,8 @@
 #include "battle/builders/HudFeatureBuilders.h"
 #include "battle/builders/SceneBuilders.h"
 #include "battle/builders/WindowBuilders.h"
+#include "battle/deatharea/DeathAreaController.h"
+#include "battle/deatharea/DeathAreaDataProvider.h"
 #include "battle/exit/BattleExitBuilders.h"
 #include "battle/exit/GameSceneLogic.h"
 #include "battle/intro/WalkingCameraBuilder.h"
@@ -215,7 +217,7 @@ void BindBattle(Container& container)
     container.Bind<IParachuteFactory, ParachuteFactory>();
     container.Bind<IWeaponSelectorBuilder, WeaponSelectorBuilder>();
     container.Bind<IAliveCounterBehavior, AliveCounterBehavior>();
-    //+ container.Bind<IDeathAreaController, DeathAreaController>();
+    container.Bind<IDeathAreaController, DeathAreaController>();
     container.Bind<IHudControllerBuilder, HudControllerBuilderGame>();
     container.Bind<INetworkDisconnectBuilder, GameNetworkRulesBuilder>();
     container.Bind<IWindowControllerBuilder, WindowControllerBuilderGame>();
@@ -226,7 +228,7 @@ void BindBattle(Container& container)
     container.Bind<IWalkingCameraBuilder, WalkingCameraBuilder>();
     container.Bind<IUiLayoutDataProviderBuilder, UiLayoutDataProviderBuilder>();
     container.Bind<IMapBuilder, MapBuilder>();
-    //+ container.Bind<IDeathAreaDataProvider, DeathAreaDataProvider>();
+    container.Bind<IDeathAreaDataProvider, DeathAreaDataProvider>();
     container.Bind<IPlayerKillsAndDeathsSaver, PlayerKillsAndDeathsSaver>();
     container.Bind<IBattleResultsBuilder, BattleResultsBuilder>();
     container.Bind<IGameTimeProvider, GameTimeProvider>();

@@ -5,6 +5,7 @@
 #include "battle/builders/HudFeatureBuilders.h"
 #include "battle/builders/SceneBuilders.h"
 #include "battle/builders/WindowBuilders.h"
+#include "battle/deatharea/DeathAreaDataProvider.h"
 #include "battle/exit/BattleExitBuilders.h"
 #include "battle/modes/IGameModeState.h"
 #include "bots/creation/IBotFactory.h"
@@ -113,7 +114,7 @@ void GameInfrastructure::LoadData()
     Get<IWeaponDataProvider>().LoadData("Jsons/Weapons");
     Get<IMapInfoDataProvider>().LoadData("Jsons/MapsInfo");
     Get<IAmmoDataProvider>().LoadData("Jsons/Ammo");
-    //+ Get<IDeathAreaDataProvider>().LoadData("Jsons/DeathArea");
+    Get<IDeathAreaDataProvider>().LoadData("Jsons/DeathArea");
     Get<IBotNamesProvider>().LoadData("Jsons/BotNames");
     Get<IUiLayoutDataProvider>().LoadData("Jsons/UiLayout/");
     Get<IBotsDispersionDataProvider>().LoadData("Jsons/BotsDispersions");
