@@ -9,6 +9,7 @@
 #include "contracts/weapons/IAmmo.h"
 #include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/IInventoryWeaponGroup.h"
+#include "contracts/weapons/IWeaponSelector.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/currency/CurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
@@ -116,6 +117,33 @@ TEST_F(DeathmatchTest, TheRoundsEndPaysForKillsButNotForDyingInTheZone)
 
     RunSeconds(5);
     EXPECT_FALSE(player.Model().IsLive()) << "Nobody comes back once the round is over.";
+}
+
+TEST_F(DeathmatchTest, TheSettingsSwapTheWeaponSelectorForTheOtherLayout)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    Fingers& finger = anna.Touch();
+    IWeaponSelector* const before = &anna.Get<IWeaponSelector>();
+    EXPECT_TRUE(finger.IsShown("WeaponSelectorDefault"));
+    EXPECT_FALSE(finger.IsShown("WeaponSelectorAlternate"));
+
+    finger.Tap("SettingsButton");
+    ASSERT_TRUE(finger.IsShown("SettingsGeneral"));
+    finger.Tap("OpenControls");
+    ASSERT_TRUE(finger.IsShown("SettingsControls"));
+    finger.Tap("AlternateLayout");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(finger.IsShown("WeaponSelectorAlternate"));
+    EXPECT_FALSE(finger.IsShown("WeaponSelectorDefault"));
+    EXPECT_NE(&anna.Get<IWeaponSelector>(), before) << "The selector service follows the layout.";
+    anna.SaveScreenshot("deathmatch-settings");
+
+    finger.Tap("SettingsControls/Back");
+    EXPECT_TRUE(finger.IsShown("SettingsGeneral"));
+    finger.Tap("SettingsGeneral/Close");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(finger.IsShown("SettingsGeneral"));
+    EXPECT_TRUE(finger.CanPress("ShotButton"));
 }
 
 TEST_F(DeathmatchTest, LeavingOnPurposeAsksFirstAndReturnsToTheHub)

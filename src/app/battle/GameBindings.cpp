@@ -71,6 +71,8 @@
 #include "frame/viewfilter/ViewFilter.h"
 #include "frame/windows/IWindow.h"
 #include "frame/windows/WindowController.h"
+#include "hub/settings/SettingsControlsController.h"
+#include "hub/settings/SettingsGeneralController.h"
 #include "hub/start/MapInfoDataProvider.h"
 #include "hud/damage/DamageIndicatorController.h"
 #include "hud/elements/HudController.h"
@@ -249,8 +251,8 @@ void BindMenus(Container& container)
     //+ container.Bind<IOfferwallInfoController, OfferwallInfoControllerGame>();
     container.Bind<IGameStatisticStorage, GameStatisticStorage>();
     container.Bind<IABTestFirstDropItemGoodWeapon, ABTestFirstDropItemGoodWeapon>();
-    //+ container.Bind<ISettingsGeneralController, SettingsGeneralController>();
-    //+ container.Bind<ISettingsControlsController, SettingsControlsController>();
+    container.Bind<ISettingsGeneralController, SettingsGeneralController>();
+    container.Bind<ISettingsControlsController, SettingsControlsController>();
 }
 
 } // namespace

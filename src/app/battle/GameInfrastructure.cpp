@@ -181,7 +181,7 @@ void GameInfrastructure::InitializeServices(IPlayer& player)
     Get<ICrosshairHitController>().Inititalize();
     Get<ICharacterEvents>().Initialize();
     Get<IBotManagerUi>().Initialize();
-    //+ Get<ISettingsGeneralController>().Initialize();
+    Get<ISettingsGeneralController>().Initialize();
     Get<IOfferwallStorage>().Initialize();
     Get<IBarrelsSyncManager>().Initialize();
     Get<IABTestFirstDropItemGoodWeapon>().Initialize();

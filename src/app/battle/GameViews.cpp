@@ -16,6 +16,8 @@
 #include "frame/fade/ScreenFadeView.h"
 #include "frame/messagebox/IMessageBox.h"
 #include "frame/messagebox/MessageBoxControllerView.h"
+#include "hub/settings/SettingsControlsView.h"
+#include "hub/settings/SettingsGeneralView.h"
 #include "hud/damage/DamageIndicatorView.h"
 #include "hud/elements/HudControllerView.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
@@ -57,8 +59,8 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<IFollowingCamera>(camera.AddComponent<FollowingCameraView>());
     Join<IDamageIndicator>(_engine.RequireComponent<DamageIndicatorView>());
     //+ Join<IBotManagerUi>(_engine.RequireComponent<BotManagerUiView>());
-    //+ Join<ISettingsGeneralController>(_engine.RequireComponent<SettingsGeneralView>());
-    //+ Join<ISettingsControlsController>(_engine.RequireComponent<SettingsControlsView>());
+    Join<ISettingsGeneralController>(_engine.RequireComponent<SettingsGeneralView>());
+    Join<ISettingsControlsController>(_engine.RequireComponent<SettingsControlsView>());
     //+ Join<IOfferwallWindowController>(_engine.RequireComponent<OfferwallWindowView>());
     //+ Join<IOfferwallInfoController>(_engine.RequireComponent<OfferwallInfoGameView>());
     Join<ISpawnPointProviderBarrels>(objects.SpawnPointProviderBarrelsView);
