@@ -10,11 +10,13 @@
 #include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/IInventoryWeaponGroup.h"
 #include "contracts/weapons/IWeaponSelector.h"
+#include "engine/scene/Engine.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/currency/CurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
 #include "frame/profile/SharedData.h"
 #include "network/connection/INetworkConnector.h"
+#include "network/properties/INetworkProperties.h"
 #include "support/game/BattleTest.h"
 #include "world/barrels/IBarrels.h"
 
@@ -111,6 +113,8 @@ TEST_F(DeathmatchTest, TheRoundsEndPaysForKillsButNotForDyingInTheZone)
     const int reward = config.GetIntegerValue(EConfigProperty::DeathmatchDefaultBattleReward) +
                        config.GetIntegerValue(EConfigProperty::DeathmatchKillRate);
     EXPECT_EQ(player.StatisticContainer().Kills(), 1);
+    EXPECT_EQ(anna.Get<SharedData>().Kills, 1);
+    EXPECT_EQ(anna.Get<SharedData>().Deaths, 2) << "Dying in the zone counts as a death.";
     EXPECT_EQ(SavedSoftBalance(anna) - before, reward);
     EXPECT_EQ(anna.Get<IBotManager>().BotsCount(), 0);
     EXPECT_FALSE(anna.Get<INetworkConnector>().JoinedInRoom());
@@ -144,6 +148,43 @@ TEST_F(DeathmatchTest, TheSettingsSwapTheWeaponSelectorForTheOtherLayout)
     RunSeconds(0.5f);
     EXPECT_FALSE(finger.IsShown("SettingsGeneral"));
     EXPECT_TRUE(finger.CanPress("ShotButton"));
+}
+
+TEST_F(DeathmatchTest, ASlowClientPlaysOnInARoomThatNobodyElseJoins)
+{
+    SetConfig(EConfigProperty::MaxPingForOnlinePlay, -1);
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    EXPECT_EQ(log.Take("High ping! The game is in a closed room. Disable by ping - disabled."), 1);
+    const auto* closed = anna.Get<INetworkProperties>().GetProperty("C4").TryAs<std::string>();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(*closed, "TRUE");
+
+    anna.GetEngine().SetPaused(true);
+    RunSeconds(120);
+    anna.GetEngine().SetPaused(false);
+    RunSeconds(1);
+    EXPECT_TRUE(anna.Get<INetworkConnector>().JoinedInRoom()) << "A pause never ends the battle.";
+    EXPECT_TRUE(PlayerOf(anna).Model().IsLive());
+}
+
+TEST_F(DeathmatchTest, TheFistsSwapTheirButtonForTheSniperShot)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    Fingers& finger = anna.Touch();
+    ASSERT_TRUE(finger.IsShown("ShotButtonForSniper"));
+    ASSERT_FALSE(finger.IsShown("FistAttackButton"));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        finger.Tap("Fists");
+        RunSeconds(0.5f);
+        EXPECT_TRUE(finger.IsShown("FistAttackButton"));
+        EXPECT_FALSE(finger.IsShown("ShotButtonForSniper"));
+        finger.Tap("Slot1");
+        RunSeconds(0.5f);
+        EXPECT_FALSE(finger.IsShown("FistAttackButton"));
+        EXPECT_TRUE(finger.IsShown("ShotButtonForSniper"));
+    }
 }
 
 TEST_F(DeathmatchTest, LeavingOnPurposeAsksFirstAndReturnsToTheHub)
