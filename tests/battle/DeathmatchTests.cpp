@@ -76,6 +76,23 @@ TEST_F(DeathmatchTest, TheSecondPlayerFindsTheRoomFullAndPlacesNothing)
     EXPECT_EQ(boris.Get<ICharactersStorage>().CharactersCount(), 3);
 }
 
+TEST_F(DeathmatchTest, WhenTheMasterLeavesTheOthersKeepTheRoomFull)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    GameClient& boris = AddPlayer(EGameMode::Deathmatch);
+    GameClient& clara = AddPlayer(EGameMode::Deathmatch);
+    RunSeconds(3);
+    anna.Quit();
+
+    ASSERT_TRUE(RunUntil([&] { return boris.Get<ICharactersStorage>().CharactersCount() == 3; }, 15));
+    RunSeconds(3);
+    EXPECT_EQ(boris.Get<ICharactersStorage>().CharactersCount(), 3);
+    EXPECT_EQ(clara.Get<ICharactersStorage>().CharactersCount(), 3);
+    EXPECT_EQ(boris.Get<IBotManager>().BotsCount(), 1);
+    EXPECT_TRUE(PlayerOf(boris).Model().IsLive());
+    EXPECT_TRUE(PlayerOf(clara).Model().IsLive());
+}
+
 TEST_F(DeathmatchTest, EveryDeathEndsInARespawnWithInvulnerability)
 {
     GameClient& anna = AddPlayer(EGameMode::Deathmatch);

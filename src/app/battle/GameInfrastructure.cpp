@@ -215,7 +215,8 @@ void GameInfrastructure::StartAnalytics(IPlayer& player)
     const Callback<bool()> inProgress{
         &round, [&round, &landingArea] { return round.RoundInProgress() || landingArea.RoundInProgress(); }};
 
-    //+ analytics.InitializeGame(inProgress, round, Get<IBattlePerfomanceController>(), characters);
+    if (auto* performance = _container.TryResolve<IBattlePerfomanceController>())
+        analytics.InitializeGame(inProgress, round, *performance, characters);
     analytics.SetCurrentScene(ESceneType::Game);
     analytics.BindGameEvents(player, Get<ICharacterEvents>(), characters);
     analytics.SetBattleData(Get<INetworkConnector>().RoomName().value_or(""),
