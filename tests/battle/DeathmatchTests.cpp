@@ -104,6 +104,11 @@ TEST_F(DeathmatchTest, EveryDeathEndsInARespawnWithInvulnerability)
         Kill(player, &FirstBot(anna));
         EXPECT_FALSE(player.Model().IsLive());
         EXPECT_EQ(anna.Get<SharedData>().Deaths, death);
+        if (death == 1)
+        {
+            RunSeconds(1);
+            anna.SaveScreenshot("deathmatch-killer");
+        }
         ASSERT_TRUE(RunUntil([&] { return player.Model().IsLive(); })) << "death " << death;
         EXPECT_TRUE(player.IsInvulnerability()) << "death " << death;
     }
