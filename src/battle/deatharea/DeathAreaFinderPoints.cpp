@@ -28,10 +28,10 @@ Vector3 DeathAreaFinderPoints::GetMinPoints() const
     const float radiusSquared = _radiusArea * _radiusArea;
     Vector2 best = _checkPoints.front();
     int bestCount = std::numeric_limits<int>::max();
-    for (const Vector2 candidate : _checkPoints)
+    for (const Vector2& candidate : _checkPoints)
     {
         int count = 0;
-        for (const Vector2 character : _characterPoints)
+        for (const Vector2& character : _characterPoints)
             if (glm::dot(character - candidate, character - candidate) < radiusSquared && ++count >= bestCount)
                 break;
         if (count < bestCount)
