@@ -1,6 +1,7 @@
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
 #include "contracts/battle/IGameRoundController.h"
+#include "contracts/battle/IGameSceneLogic.h"
 #include "contracts/battle/IRankCalculator.h"
 #include "contracts/characters/ICharacterModel.h"
 #include "contracts/characters/ICharactersStorage.h"
@@ -15,6 +16,7 @@
 #include "frame/currency/CurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
 #include "frame/profile/SharedData.h"
+#include "frame/profile/SharedRestartGameData.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/properties/INetworkProperties.h"
 #include "support/game/BattleTest.h"
@@ -224,6 +226,18 @@ TEST_F(DeathmatchTest, LeavingOnPurposeAsksFirstAndReturnsToTheHub)
     finger.Tap("MessageWindow/Action");
     ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base); }));
     EXPECT_FALSE(finger.IsShown("MessageWindow"));
+}
+
+TEST_F(DeathmatchTest, LeavingWithAPlayAgainRecordGoesStraightIntoTheNextBattle)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    anna.Get<ISharedRestartGameDataController>().SetData({.MapKey = "Map01", .GameMode = EGameMode::Deathmatch});
+
+    anna.Get<IGameSceneLogic>().ExitGame();
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Loading) || !anna.IsIn(ESceneType::Game); }));
+    EXPECT_FALSE(anna.IsIn(ESceneType::Base));
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Game); }, 30));
+    RunUntilSpawned(anna);
 }
 
 TEST_F(DeathmatchTest, ALostLinkShowsTheErrorAndReturnsToLogin)
