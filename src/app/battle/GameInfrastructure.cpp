@@ -203,7 +203,7 @@ void GameInfrastructure::StartBattle(IPlayer& player)
 
     const EGameMode mode = Get<INetworkRoomDataProvider<EGameMode>>().GetGameMode();
     _currentGameModeState =
-        &Get<IGameModeStateBuilder>().BuildGameModeState(mode, player, &_engine.RequireComponent<PlayerInfoView>());
+        Get<IGameModeStateBuilder>().BuildGameModeState(mode, player, &_engine.RequireComponent<PlayerInfoView>());
 }
 
 void GameInfrastructure::StartAnalytics(IPlayer& player)
@@ -238,7 +238,8 @@ void GameInfrastructure::RegisterForFrames()
     RegisterIfBound<IRadar>();
     RegisterIfBound<IFullScreenMap>();
     _eventMediator.Register<IApplicationQuitListener>(Get<IGameSceneLogic>());
-    _eventMediator.Register<IUpdatable>(*_currentGameModeState);
+    if (_currentGameModeState)
+        _eventMediator.Register<IUpdatable>(*_currentGameModeState);
 
     // After every updatable, those that come later in the battle too.
     _eventMediator.OnUpdate += {this, [this](float deltaTime) {

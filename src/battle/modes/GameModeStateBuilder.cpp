@@ -7,16 +7,25 @@
 namespace vexmoor
 {
 
-IGameModeState& GameModeStateBuilder::BuildGameModeState(EGameMode mode, IPlayer& localPlayer,
+IGameModeState* GameModeStateBuilder::BuildGameModeState(EGameMode mode, IPlayer& localPlayer,
                                                          PlayerInfoView* playerInfoView)
 {
     IGameModeState* state = nullptr;
-    if (mode == EGameMode::Deathmatch)
+    switch (mode)
+    {
+    case EGameMode::Deathmatch:
         state = &_container.Create<GameModeStateDeathmatch>(_container, playerInfoView);
+        break;
+    case EGameMode::Survival:
+    case EGameMode::Polygon:
+        return nullptr;
+    case EGameMode::Nothing:
+        break;
+    }
     if (!state)
         throw std::runtime_error(fmt::format("Error. Not implemented for EGameMode: {}", EnumName(mode)));
     state->Initialize(localPlayer);
-    return *state;
+    return state;
 }
 
 } // namespace vexmoor

@@ -23,8 +23,9 @@ class IGameModeStateBuilder
 public:
     virtual ~IGameModeStateBuilder() = default;
 
-    /// The state comes initialised. Throws for a mode that has none.
-    virtual IGameModeState& BuildGameModeState(EGameMode mode, IPlayer& localPlayer,
+    /// The state comes initialised. Throws for `Nothing`; null for Survival and the range, whose rules are still to
+    /// come: their scene is assembled and waits.
+    virtual IGameModeState* BuildGameModeState(EGameMode mode, IPlayer& localPlayer,
                                                PlayerInfoView* playerInfoView) = 0;
 };
 
@@ -33,7 +34,7 @@ class GameModeStateBuilder final : public IGameModeStateBuilder
 public:
     explicit GameModeStateBuilder(Container& container) : _container(container) {}
 
-    IGameModeState& BuildGameModeState(EGameMode mode, IPlayer& localPlayer, PlayerInfoView* playerInfoView) override;
+    IGameModeState* BuildGameModeState(EGameMode mode, IPlayer& localPlayer, PlayerInfoView* playerInfoView) override;
 
 private:
     Container& _container;
