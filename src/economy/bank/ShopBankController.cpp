@@ -40,7 +40,13 @@ std::string RestText(TimeSpan remaining)
 
 } // namespace
 
-ShopBankController::ShopBankController(Services services) : _services(services)
+ShopBankController::ShopBankController(IShopIAPsDataProvider& products, IAdProductsCooldownController& cooldowns,
+                                       IEconomyElements& elements, IIconsDataProvider& icons, ITranslator& translator,
+                                       IAds& ads, IMessageBox& messageBox, IItemAwardWindowController& awardWindow,
+                                       ICurrencyStorage<ECurrencyType>& currency, IGameStatisticStorage& statistics,
+                                       IAnalyticsEvents& analytics, IAudioController& audio)
+    : _services{products,   cooldowns,   elements, icons,      translator, ads,
+                messageBox, awardWindow, currency, statistics, analytics,  audio}
 {
     _services.Translator.OnLanguageChange += {this, [this] {
                                                   for (const Row& row : _rows)

@@ -29,6 +29,21 @@ template <class T> class ICurrencyStorage;
 class ShopBankController final : public Tracked, public IShopBankController, public IUpdatable
 {
 public:
+    ShopBankController(IShopIAPsDataProvider& products, IAdProductsCooldownController& cooldowns,
+                       IEconomyElements& elements, IIconsDataProvider& icons, ITranslator& translator, IAds& ads,
+                       IMessageBox& messageBox, IItemAwardWindowController& awardWindow,
+                       ICurrencyStorage<ECurrencyType>& currency, IGameStatisticStorage& statistics,
+                       IAnalyticsEvents& analytics, IAudioController& audio);
+
+    void Initialize() override;
+    void SubscribeWindowResult(Action<EShopBankWindowResult> onWindowResult) override;
+    void Show() override { _binder.InvokeEvent(EShopBankLogicUnit::Open); }
+    void Close() override { _binder.InvokeEvent(EShopBankLogicUnit::Close); }
+    void Dispose() override;
+    /// Counts down the resting products.
+    void CustomUpdate(float deltaTime) override;
+
+private:
     struct Services
     {
         IShopIAPsDataProvider& Products;
@@ -45,17 +60,6 @@ public:
         IAudioController& Audio;
     };
 
-    explicit ShopBankController(Services services);
-
-    void Initialize() override;
-    void SubscribeWindowResult(Action<EShopBankWindowResult> onWindowResult) override;
-    void Show() override { _binder.InvokeEvent(EShopBankLogicUnit::Open); }
-    void Close() override { _binder.InvokeEvent(EShopBankLogicUnit::Close); }
-    void Dispose() override;
-    /// Counts down the resting products.
-    void CustomUpdate(float deltaTime) override;
-
-private:
     struct Row
     {
         const ShopIAPData* Product;

@@ -15,8 +15,7 @@ enum class ERankWindowResult
 
 BOOST_DEFINE_ENUM_CLASS(ERankWindowLogicUnit, InitializeView, Show, Hide, OpenButtonPress, CloseButtonPress,
                         RewardButtonPress, SetDangerText, SetRewardButtonState, SetCurrentLeagueElement,
-                        SetInternalDangerVisible, SetInternalDangerText, AddDangerButtonPress,
-                        RemoveDangerButtonPress)
+                        SetInternalDangerVisible, SetInternalDangerText, AddDangerButtonPress, RemoveDangerButtonPress)
 
 /// The league bands, the player's league and rating, and the reward for leagues reached since the last one.
 class IRankWindowController : public ILogic<ERankWindowLogicUnit>, public IWindow, public virtual IDisposable

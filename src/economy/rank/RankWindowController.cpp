@@ -66,10 +66,11 @@ void RankWindowController::TakeReward()
         return;
     const int reward = _leagues.GetPromotionReward(_profile.MaxLeague, current);
     _currency.AddCurrency(ECurrencyType::Soft, reward);
-    _awardWindow.ShowCurrency(ECurrencyType::Soft, _translator.Get("REWARD"), std::to_string(reward), {this, [this] {
-                                  _audio.PlayClick();
-                                  _awardWindow.Close();
-                              }});
+    _awardWindow.ShowCurrency(ECurrencyType::Soft, _translator.Get("REWARD"), std::to_string(reward),
+                              {this, [this] {
+                                   _audio.PlayClick();
+                                   _awardWindow.Close();
+                               }});
     _profile.MaxLeague = current;
     _profile.Save();
     _binder.InvokeEvent(Unit::SetRewardButtonState, false);

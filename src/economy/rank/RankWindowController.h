@@ -22,8 +22,8 @@ public:
     RankWindowController(SharedData& profile, ILeagueDataProvider& leagues, IItemAwardWindowController& awardWindow,
                          ITranslator& translator, ICurrencyStorage<ECurrencyType>& currency,
                          IConfigsProvider<EConfigProperty>& configs, IAudioController& audio)
-        : _profile(profile), _leagues(leagues), _awardWindow(awardWindow), _translator(translator),
-          _currency(currency), _configs(configs), _audio(audio)
+        : _profile(profile), _leagues(leagues), _awardWindow(awardWindow), _translator(translator), _currency(currency),
+          _configs(configs), _audio(audio)
     {
     }
 

@@ -19,7 +19,14 @@ namespace vexmoor
 
 using Unit = EShopSkinsLogicUnit;
 
-ShopSkinsController::ShopSkinsController(Services services) : _services(services)
+ShopSkinsController::ShopSkinsController(IShopSkinsDataProvider& catalogue, IShopSkinsStorage& owned,
+                                         SharedData& profile, IEconomyElements& elements, IIconsDataProvider& icons,
+                                         ITranslator& translator, IAds& ads, IMessageBox& messageBox,
+                                         IItemAwardWindowController& awardWindow,
+                                         ICurrencyStorage<ECurrencyType>& currency, IGameStatisticStorage& statistics,
+                                         IAnalyticsEvents& analytics, IAudioController& audio, IEngineAPI& engine)
+    : _services{catalogue,  owned,       profile,  elements,   icons,     translator, ads,
+                messageBox, awardWindow, currency, statistics, analytics, audio,      engine}
 {
     _services.Translator.OnLanguageChange += {this, [this] {
                                                   for (const Entry& entry : _entries)

@@ -34,6 +34,21 @@ public:
     /// How often the video skins' buy controls are made pressable again while the shop is up.
     static constexpr float TimeRefreshAdsState = 2;
 
+    ShopSkinsController(IShopSkinsDataProvider& catalogue, IShopSkinsStorage& owned, SharedData& profile,
+                        IEconomyElements& elements, IIconsDataProvider& icons, ITranslator& translator, IAds& ads,
+                        IMessageBox& messageBox, IItemAwardWindowController& awardWindow,
+                        ICurrencyStorage<ECurrencyType>& currency, IGameStatisticStorage& statistics,
+                        IAnalyticsEvents& analytics, IAudioController& audio, IEngineAPI& engine);
+
+    void Initialize(ISkinAvatarController& skinAvatarController) override;
+    void SubscribeWindowResult(Action<EShopSkinsWindowResult> onWindowResult) override;
+    void SortByCurrencyType(ECurrencyType currencyType) override;
+    void SetAsFirstSkin(const ShopSkinData& skin) override;
+    void Show() override;
+    void Close() override;
+    void Dispose() override;
+
+private:
     struct Services
     {
         IShopSkinsDataProvider& Catalogue;
@@ -52,17 +67,6 @@ public:
         IEngineAPI& Engine;
     };
 
-    explicit ShopSkinsController(Services services);
-
-    void Initialize(ISkinAvatarController& skinAvatarController) override;
-    void SubscribeWindowResult(Action<EShopSkinsWindowResult> onWindowResult) override;
-    void SortByCurrencyType(ECurrencyType currencyType) override;
-    void SetAsFirstSkin(const ShopSkinData& skin) override;
-    void Show() override;
-    void Close() override;
-    void Dispose() override;
-
-private:
     struct Entry
     {
         const ShopSkinData* Skin;

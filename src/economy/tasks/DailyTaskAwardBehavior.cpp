@@ -28,9 +28,9 @@ void DailyTaskAwardBehavior::Award(const DailyTaskData& dailyTaskData, DailyTask
 
     _services.AwardWindow.ShowCurrency(dailyTaskData.RewardType, _services.Translator.Get("REWARD"),
                                        std::to_string(dailyTaskData.RewardValue), {this, [this] {
-                                           _services.Audio.PlayClick();
-                                           _services.AwardWindow.Close();
-                                       }});
+                                                                                       _services.Audio.PlayClick();
+                                                                                       _services.AwardWindow.Close();
+                                                                                   }});
 }
 
 } // namespace vexmoor

@@ -16,6 +16,16 @@ template <class T> class ICurrencyStorage;
 class DailyTaskAwardBehavior final : public Tracked, public IDailyTaskAwardBehavior
 {
 public:
+    DailyTaskAwardBehavior(IDailyTasksProgressStorage& slots, IEngineTimeProvider& time, SharedData& profile,
+                           ICurrencyStorage<ECurrencyType>& currency, IItemAwardWindowController& awardWindow,
+                           ITranslator& translator, IAudioController& audio)
+        : _services{slots, time, profile, currency, awardWindow, translator, audio}
+    {
+    }
+
+    void Award(const DailyTaskData& dailyTaskData, DailyTaskProgressData& dailyTaskProgressData) override;
+
+private:
     struct Services
     {
         IDailyTasksProgressStorage& Slots;
@@ -27,11 +37,6 @@ public:
         IAudioController& Audio;
     };
 
-    explicit DailyTaskAwardBehavior(Services services) : _services(services) {}
-
-    void Award(const DailyTaskData& dailyTaskData, DailyTaskProgressData& dailyTaskProgressData) override;
-
-private:
     Services _services;
 };
 

@@ -19,7 +19,8 @@ void DailyTasksWindowController::Initialize()
     int rank = 1;
     for (const DailyTaskProgressData* stored : _services.Slots.GetDailyTaskProgressDatas())
     {
-        const DailyTaskData* task = stored ? &_services.Tasks.GetDailyTaskById(stored->TaskId) : UniqueTaskForRank(rank);
+        const DailyTaskData* task =
+            stored ? &_services.Tasks.GetDailyTaskById(stored->TaskId) : UniqueTaskForRank(rank);
         if (!task || !task->Enabled)
             continue;
         const DailyTaskProgressData content = stored ? *stored : NewContent(*task);
@@ -32,9 +33,9 @@ void DailyTasksWindowController::Initialize()
         ++rank;
     }
     _services.Translator.OnLanguageChange += {this, [this] {
-        for (const Slot& slot : _slots)
-            ShowSlot(slot);
-    }};
+                                                  for (const Slot& slot : _slots)
+                                                      ShowSlot(slot);
+                                              }};
     if (anyNew)
         _services.Slots.SaveTasks();
 }
@@ -49,8 +50,8 @@ const DailyTaskData* DailyTasksWindowController::UniqueTaskForRank(int rank) con
     std::vector<std::pair<float, const DailyTaskData*>> candidates;
     for (const DailyTaskData& task : _services.Tasks.GetAllDailyTasks())
     {
-        const bool kindTaken = std::ranges::any_of(
-            _slots, [&](const Slot& slot) { return slot.Data->TaskType == task.TaskType; });
+        const bool kindTaken =
+            std::ranges::any_of(_slots, [&](const Slot& slot) { return slot.Data->TaskType == task.TaskType; });
         if (task.Enabled && task.Rank == rank && !kindTaken)
             candidates.emplace_back(_services.Dice.Range(0.0f, 1.0f), &task);
     }
@@ -143,14 +144,14 @@ void DailyTasksWindowController::OnSkipAnswered(IDailyTaskElement* view, bool co
     if (task.SkipType == ECurrencyType::Ad)
     {
         _services.Ads.ShowRewarded({this, [this, view](EShowResult result) {
-            if (result == EShowResult::Finished)
-            {
-                DoEarlyFinish(view);
-                _services.Analytics.SendEventVideoAdsWatch(EVideoAdsWatchPlacement::MainScreen,
-                                                           EShowResult::Finished);
-            }
-            _services.SkipMessage.Close();
-        }});
+                                        if (result == EShowResult::Finished)
+                                        {
+                                            DoEarlyFinish(view);
+                                            _services.Analytics.SendEventVideoAdsWatch(
+                                                EVideoAdsWatchPlacement::MainScreen, EShowResult::Finished);
+                                        }
+                                        _services.SkipMessage.Close();
+                                    }});
     }
     else
     {

@@ -27,6 +27,21 @@ class DailyTasksWindowController final : public Tracked, public IDailyTasksWindo
 public:
     static constexpr std::chrono::hours DailyDelayTimeSpan{24};
 
+    DailyTasksWindowController(IDailyTasksDataProvider& tasks, IDailyTasksProgressStorage& slots,
+                               IDailyTaskAwardBehavior& awardBehavior, IDailyTaskSkipMessage& skipMessage,
+                               IEconomyElements& elements, IIconsDataProvider& icons, IEngineTimeProvider& time,
+                               ITranslator& translator, ICurrencyStorage<ECurrencyType>& currency, IAds& ads,
+                               IAnalyticsEvents& analytics, IAudioController& audio, Random& dice)
+        : _services{tasks,      slots,    awardBehavior, skipMessage, elements, icons, time,
+                    translator, currency, ads,           analytics,   audio,    dice}
+    {
+    }
+
+    void Initialize() override;
+    void CustomUpdate(float deltaTime) override;
+    void Dispose() override;
+
+private:
     struct Services
     {
         IDailyTasksDataProvider& Tasks;
@@ -44,13 +59,6 @@ public:
         Random& Dice;
     };
 
-    explicit DailyTasksWindowController(Services services) : _services(services) {}
-
-    void Initialize() override;
-    void CustomUpdate(float deltaTime) override;
-    void Dispose() override;
-
-private:
     struct Slot
     {
         const DailyTaskData* Data;
