@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/binder/Binder.h"
+#include "frame/common/IUpdatable.h"
 #include "frame/windows/IWindow.h"
 
 namespace vexmoor
@@ -15,7 +16,11 @@ enum class EShopBankWindowResult
     OnSkins
 };
 
-class IShopBankController : public ILogic<EShopBankLogicUnit>, public IWindow, public virtual IDisposable
+/// Also counts down the resting products every frame.
+class IShopBankController : public ILogic<EShopBankLogicUnit>,
+                            public IWindow,
+                            public virtual IUpdatable,
+                            public virtual IDisposable
 {
 public:
     /// Builds the product views.

@@ -26,7 +26,7 @@ template <class T> class ICurrencyStorage;
 
 /// The bank hands out soft currency: each video product is taken by watching one rewarded video, then rests for a
 /// while and counts down on its row.
-class ShopBankController final : public Tracked, public IShopBankController, public IUpdatable
+class ShopBankController final : public Tracked, public IShopBankController
 {
 public:
     ShopBankController(IShopIAPsDataProvider& products, IAdProductsCooldownController& cooldowns,

@@ -40,7 +40,7 @@ void RankWindowElement::SetState(bool selected, bool interactable)
 void RankWindowView::ReadFields(FieldReader& fields)
 {
     fields.Require("rows", _leagueElements)
-        .Require("open", _openButton)
+        .Read("open", _openButton)
         .Require("close", _closeButton)
         .Require("reward", _rewardButton)
         .Require("danger", _dangerText)
@@ -70,7 +70,9 @@ void RankWindowView::BinderInitialize()
     _binder.AddListenerObject(Unit::SetDangerText, [this](const std::string& text) { _dangerText->SetText(text); });
     _binder.AddListenerObject(Unit::SetInternalDangerText,
                               [this](const std::string& text) { _internalDangerText->SetText(text); });
-    _openButton->OnClick += _binder.Invoker(Unit::OpenButtonPress);
+    // Only the lobby has a button that opens the window.
+    if (_openButton)
+        _openButton->OnClick += _binder.Invoker(Unit::OpenButtonPress);
     _closeButton->OnClick += _binder.Invoker(Unit::CloseButtonPress);
     _rewardButton->OnClick += _binder.Invoker(Unit::RewardButtonPress);
     _addDangerButton->OnClick += _binder.Invoker(Unit::AddDangerButtonPress);
