@@ -2,6 +2,7 @@
 
 #include "contracts/economy/IGameStatisticStorage.h"
 #include "contracts/hub/IBaseWindowFSM.h"
+#include "engine/scene/Engine.h"
 #include "engine/web/ILinkOpener.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
@@ -11,8 +12,8 @@ namespace vexmoor
 
 CrossPromoWindowBuilder::CrossPromoWindowBuilder(IPlayerPrefsSecure& store, IGameStatisticStorage& statistics,
                                                  IBaseWindowFSM& windows, ICurrencyStorage<ECurrencyType>& currency,
-                                                 ICrossPromoWindowController& window, ILinkOpener& links)
-    : _store(store), _statistics(statistics), _windows(windows), _currency(currency), _links(links)
+                                                 ICrossPromoWindowController& window, Engine& engine)
+    : _store(store), _statistics(statistics), _windows(windows), _currency(currency), _links(engine.Get<ILinkOpener>())
 {
     window.SubscribeRewardTake({this, &CrossPromoWindowBuilder::PayReward});
 }

@@ -8,6 +8,7 @@
 namespace vexmoor
 {
 
+class Engine;
 class IBaseWindowFSM;
 class IGameStatisticStorage;
 class ILinkOpener;
@@ -28,8 +29,7 @@ public:
     static constexpr std::string_view CrossPromoAppDeeplink = "https://go.ridgefall.games/pqzmrk4";
 
     CrossPromoWindowBuilder(IPlayerPrefsSecure& store, IGameStatisticStorage& statistics, IBaseWindowFSM& windows,
-                            ICurrencyStorage<ECurrencyType>& currency, ICrossPromoWindowController& window,
-                            ILinkOpener& links);
+                            ICurrencyStorage<ECurrencyType>& currency, ICrossPromoWindowController& window, Engine& engine);
 
     bool TryShowCrossPromoWindow() override;
     void CustomUpdate(float deltaTime) override;
