@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowPicturesTest,
                                          Screen{"ru-16x9", {1280, 720}, ELanguage::Russian},
                                          Screen{"en-4x3", {960, 720}, ELanguage::English},
                                          Screen{"ru-4x3", {960, 720}, ELanguage::Russian}),
-                         [](const auto& info) { return std::string(info.param.Name).replace(2, 1, "").replace(3, 1, "by"); });
+                         [](const auto& info) {
+                             std::string name = info.param.Name;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace vexmoor
