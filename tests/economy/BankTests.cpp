@@ -50,8 +50,7 @@ TEST_F(BankTest, AWatchedVideoPaysItsProductWhichThenRestsFourHoursAcrossARestar
     EXPECT_FALSE(anna.Touch().CanPress(*Product(anna, 0).Find("Buy")));
     EXPECT_TRUE(anna.Touch().CanPress(*Product(anna, 1).Find("Buy")));
 
-    anna.Restart();
-    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base); }));
+    ReEnter();
     Open(EBaseWindowType::ShopBank);
     EXPECT_FALSE(anna.Touch().CanPress(*Product(anna, 0).Find("Buy")));
     SkipWallClock(std::chrono::hours(4));

@@ -128,6 +128,13 @@ GameClient& EconomyWindowsTest::Enter()
     return *client;
 }
 
+void EconomyWindowsTest::ReEnter()
+{
+    client->Restart();
+    if (!RunUntil([this] { return client->IsIn(ESceneType::Base) && client->Get<IAds>().IsReadyRewarded(); }))
+        throw std::runtime_error("The game did not come back to the hub with an ad loaded.");
+}
+
 void EconomyWindowsTest::Open(EBaseWindowType window)
 {
     client->Get<IBaseWindowFSM>().Switch(window);

@@ -18,6 +18,8 @@ protected:
 
     /// A new player in the fixture hub.
     GameClient& Enter();
+    /// Starts the game again on the same profile and comes back to the hub.
+    void ReEnter();
     /// Shows one of the windows as the hub's machine would.
     void Open(EBaseWindowType window);
     /// Plays a rewarded video to its end, or closes it at once.

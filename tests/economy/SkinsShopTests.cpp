@@ -91,8 +91,7 @@ TEST_F(SkinsShopTest, ASavedSkinThatLeftTheCatalogueFallsBackToTheFirstDefaultOn
     Enter();
     client->Get<SharedData>().SkinName = "Astronaut";
     client->Get<SharedData>().Save();
-    client->Restart();
-    ASSERT_TRUE(RunUntil([&] { return client->IsIn(ESceneType::Base); }));
+    ReEnter();
     EXPECT_EQ(client->Get<SharedData>().SkinName, "TrainingSoldier");
 }
 
