@@ -8,6 +8,7 @@
 #include "economy/rank/IRankWindowController.h"
 #include "economy/rateme/RateMeWindowController.h"
 #include "economy/skinshop/IShopSkinsController.h"
+#include "engine/outside/AdCardView.h"
 #include "engine/scene/Engine.h"
 #include "engine/web/ILinkOpener.h"
 #include "frame/audio/AudioController2D.h"
@@ -18,7 +19,6 @@
 #include "frame/messagebox/MessageBoxControllerView.h"
 #include "frame/navigation/InfrastructureTemplate.h"
 #include "frame/pooling/PoolWrapper.h"
-#include "engine/outside/AdCardView.h"
 #include "services/ads/IAds.h"
 #include "services/translator/ITranslator.h"
 #include "support/game/GameClient.h"
@@ -35,17 +35,22 @@ public:
     FixtureWindows(IShopBankController& bank, IShopSkinsController& skins, IRankWindowController& rank,
                    ICrossPromoWindowController& crossPromo, IRateMeWindowController& rateMe, IMessageBox& messages,
                    ITranslator& translator, Engine& engine)
-        : _windows{{EBaseWindowType::MainMenu, &_nothing},     {EBaseWindowType::ShopBank, &bank},
-                   {EBaseWindowType::ShopSkins, &skins},       {EBaseWindowType::General, &rank},
-                   {EBaseWindowType::CrossPromoWindow, &crossPromo}, {EBaseWindowType::RateMeWindow, &rateMe}},
+        : _windows{{EBaseWindowType::MainMenu, &_nothing},
+                   {EBaseWindowType::ShopBank, &bank},
+                   {EBaseWindowType::ShopSkins, &skins},
+                   {EBaseWindowType::General, &rank},
+                   {EBaseWindowType::CrossPromoWindow, &crossPromo},
+                   {EBaseWindowType::RateMeWindow, &rateMe}},
           _messages(messages), _translator(translator), _links(engine.Get<ILinkOpener>())
     {
         bank.SubscribeWindowResult({this, [this](EShopBankWindowResult result) {
-            Switch(result == EShopBankWindowResult::OnSkins ? EBaseWindowType::ShopSkins : EBaseWindowType::MainMenu);
-        }});
+                                        Switch(result == EShopBankWindowResult::OnSkins ? EBaseWindowType::ShopSkins
+                                                                                        : EBaseWindowType::MainMenu);
+                                    }});
         skins.SubscribeWindowResult({this, [this](EShopSkinsWindowResult result) {
-            Switch(result == EShopSkinsWindowResult::OnBank ? EBaseWindowType::ShopBank : EBaseWindowType::MainMenu);
-        }});
+                                         Switch(result == EShopSkinsWindowResult::OnBank ? EBaseWindowType::ShopBank
+                                                                                         : EBaseWindowType::MainMenu);
+                                     }});
         rank.SubscribeWindowResult({this, [this] { Switch(EBaseWindowType::MainMenu); }});
         crossPromo.SubscribeWindowClose({this, [this] { Switch(EBaseWindowType::MainMenu); }});
         rateMe.SetOnClose({this, [this] { Switch(EBaseWindowType::MainMenu); }});
