@@ -29,7 +29,8 @@ public:
     static constexpr std::string_view CrossPromoAppDeeplink = "https://go.ridgefall.games/pqzmrk4";
 
     CrossPromoWindowBuilder(IPlayerPrefsSecure& store, IGameStatisticStorage& statistics, IBaseWindowFSM& windows,
-                            ICurrencyStorage<ECurrencyType>& currency, ICrossPromoWindowController& window, Engine& engine);
+                            ICurrencyStorage<ECurrencyType>& currency, ICrossPromoWindowController& window,
+                            Engine& engine);
 
     bool TryShowCrossPromoWindow() override;
     void CustomUpdate(float deltaTime) override;
