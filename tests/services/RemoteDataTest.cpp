@@ -188,6 +188,12 @@ TEST_F(ABTestsTest, WithoutARemoteListTheGroupIsDrawnOnceFromTheBuiltInOne)
     EXPECT_EQ(StartTest(R"({"this": "is no list"})"), 1);
     EXPECT_EQ(log.Take("The remote A/B test list"), 1);
     EXPECT_THAT(TakeReports(), testing::Not(testing::Contains(testing::StartsWith("ab_test_start"))));
+
+    // An empty stored text is no group at all, so one is drawn anew.
+    Get<IPlayerPrefsSecure>().SetString("ABTestsGroups", "");
+    StartTest(R"({"this": "is no list"})");
+    EXPECT_EQ(log.Take("The remote A/B test list"), 1);
+    EXPECT_THAT(TakeReports(), testing::Contains(testing::StartsWith("ab_test_start")));
 }
 
 } // namespace
