@@ -1,6 +1,6 @@
 #include "contracts/economy/ISkins.h"
 #include "economy/EconomyWindowsTest.h"
-#include "economy/abtests/ABTestLobbyShop.h"
+#include "economy/abtests/LobbyABTests.h"
 #include "economy/skinshop/IShopSkinsController.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
@@ -34,13 +34,12 @@ protected:
             fmt::format(R"([{{"Id":3,"GroupValue":{0}}},{{"Id":4,"GroupValue":{0}}},{{"Id":5,"GroupValue":{0}}}])",
                         group));
         client->Get<IABTestsGroupsStorage>().Load();
-        auto& external = client->Get<IABTestsExternalDataProvider>();
-        external.LoadData();
-        ASSERT_TRUE(RunUntil([&] { return external.IsLoadFail(); }));
-        client->Get<IABTestsInternalDataProvider>().LoadData("Jsons/ABTests");
+        Container& container = client->Get<Container>();
+        BindLobbyABTests(container);
+        StartLobbyABTests(container);
+        ASSERT_TRUE(RunUntil([&] { return client->Get<IABTestsExternalDataProvider>().IsLoadFail(); }));
         Open(EBaseWindowType::ShopSkins);
     }
-    template <class Test> Test& Make() { return client->Get<Container>().Create<Test>(); }
     std::vector<std::string> Order()
     {
         std::vector<std::string> names;
@@ -62,13 +61,7 @@ protected:
 TEST_F(ShopGroupsTest, GroupOneSeesSoftSkinsFirstTheSkinsTabAndThePilotForOneVideo)
 {
     StartWithGroup(1);
-    auto& firstTab = Make<ABTestLobbyShopFirstTab>();
-    EXPECT_EQ(firstTab.WindowToOpen(), ELobbyShopTab::ShopBank);
-    firstTab.Initialize();
-    EXPECT_EQ(firstTab.WindowToOpen(), ELobbyShopTab::ShopSkins);
-
-    Make<ABTestLobbyShopFirstLots>().Initialize();
-    Make<ABTestLobbyShopOneAdLot>().Initialize();
+    EXPECT_EQ(client->Get<IABTestLobbyShopFirstTab>().WindowToOpen(), ELobbyShopTab::ShopSkins);
     EXPECT_THAT(Order(), ElementsAre("Pilot", "Recruit", "Desert Ranger", "Medic", "Arctic Scout", "Commando", "SWAT",
                                      "Hazmat", "Sheriff"));
     EXPECT_EQ(PriceOf(0), "0/1");
@@ -83,8 +76,7 @@ TEST_F(ShopGroupsTest, GroupOneSeesSoftSkinsFirstTheSkinsTabAndThePilotForOneVid
 TEST_F(ShopGroupsTest, GroupZeroSeesVideoSkinsFirstAndKeepsThePrices)
 {
     StartWithGroup(0);
-    Make<ABTestLobbyShopFirstLots>().Initialize();
-    Make<ABTestLobbyShopOneAdLot>().Initialize();
+    EXPECT_EQ(client->Get<IABTestLobbyShopFirstTab>().WindowToOpen(), ELobbyShopTab::ShopBank);
     EXPECT_THAT(Order(), ElementsAre("Pilot", "Sheriff", "Recruit", "Desert Ranger", "Medic", "Arctic Scout",
                                      "Commando", "SWAT", "Hazmat"));
     EXPECT_EQ(PriceOf(0), "0/3");
