@@ -1,5 +1,6 @@
 #include "contracts/economy/ISkins.h"
 #include "economy/EconomyWindowsTest.h"
+#include "economy/abtests/ABTestLobbyShop.h"
 #include "economy/abtests/LobbyABTests.h"
 #include "economy/skinshop/IShopSkinsController.h"
 #include "engine/scene/Engine.h"
@@ -35,8 +36,14 @@ protected:
                         group));
         client->Get<IABTestsGroupsStorage>().Load();
         Container& container = client->Get<Container>();
-        BindLobbyABTests(container);
-        StartLobbyABTests(container);
+        container.Bind<IABTestLobbyShopFirstTab, ABTestLobbyShopFirstTab>();
+        BindLobbyShopABTests(container);
+        container.Resolve<IABTestsExternalDataProvider>().LoadData();
+        container.Resolve<IABTestsInternalDataProvider>().LoadData("Jsons/ABTests");
+        container.Resolve<IABTestLobbyShopFirstTab>().Initialize();
+        container.Resolve<IABTestLobbyShopFirstLots>().Initialize();
+        container.Resolve<IABTestLandingAreaTime>().Initialize();
+        container.Resolve<IABTestLobbyShopOneAdLot>().Initialize();
         ASSERT_TRUE(RunUntil([&] { return client->Get<IABTestsExternalDataProvider>().IsLoadFail(); }));
         Open(EBaseWindowType::ShopSkins);
     }
@@ -61,7 +68,7 @@ protected:
 TEST_F(ShopGroupsTest, GroupOneSeesSoftSkinsFirstTheSkinsTabAndThePilotForOneVideo)
 {
     StartWithGroup(1);
-    EXPECT_EQ(client->Get<IABTestLobbyShopFirstTab>().WindowToOpen(), ELobbyShopTab::ShopSkins);
+    EXPECT_EQ(client->Get<IABTestLobbyShopFirstTab>().WindowToOpen(), ELobbyWindowType::ShopSkins);
     EXPECT_THAT(Order(), ElementsAre("Pilot", "Recruit", "Desert Ranger", "Medic", "Arctic Scout", "Commando", "SWAT",
                                      "Hazmat", "Sheriff"));
     EXPECT_EQ(PriceOf(0), "0/1");
@@ -76,7 +83,7 @@ TEST_F(ShopGroupsTest, GroupOneSeesSoftSkinsFirstTheSkinsTabAndThePilotForOneVid
 TEST_F(ShopGroupsTest, GroupZeroSeesVideoSkinsFirstAndKeepsThePrices)
 {
     StartWithGroup(0);
-    EXPECT_EQ(client->Get<IABTestLobbyShopFirstTab>().WindowToOpen(), ELobbyShopTab::ShopBank);
+    EXPECT_EQ(client->Get<IABTestLobbyShopFirstTab>().WindowToOpen(), ELobbyWindowType::ShopBank);
     EXPECT_THAT(Order(), ElementsAre("Pilot", "Sheriff", "Recruit", "Desert Ranger", "Medic", "Arctic Scout",
                                      "Commando", "SWAT", "Hazmat"));
     EXPECT_EQ(PriceOf(0), "0/3");

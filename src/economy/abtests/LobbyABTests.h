@@ -1,16 +1,15 @@
 #pragma once
 
-// Only the lobby loads the A/B test lists and starts the tests of its shop; every other scene leaves the groups alone.
+// The lobby's skins shop takes part in two A/B tests. The lobby's installer loads the test lists, and, once its skins
+// shop has been built, starts the tests in this order: IABTestLobbyShopFirstTab, IABTestLobbyShopFirstLots,
+// IABTestLandingAreaTime, IABTestLobbyShopOneAdLot.
 
 namespace vexmoor
 {
 
 class Container;
 
-void BindLobbyABTests(Container& container);
-
-/// After the skins shop and the bank have been built: asks for the remote list, reads the built-in one, and starts
-/// the tests, each at once when the remote list has failed or arrived, and else when it does.
-void StartLobbyABTests(Container& container);
+/// Binds IABTestLobbyShopFirstLots and IABTestLobbyShopOneAdLot, which need the scene's IShopSkinsController.
+void BindLobbyShopABTests(Container& container);
 
 } // namespace vexmoor
