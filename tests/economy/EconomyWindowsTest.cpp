@@ -107,12 +107,12 @@ public:
         _container.Bind<IPoolWrapper, PoolWrapper>();
         _container.Bind<ICurrencyStorage<ECurrencyType>, CurrencyStorage>();
         _container.Bind<IBaseWindowFSM, FixtureWindows>();
-        BindEconomyWindows(_container);
+        BindHubEconomyWindows(_container);
 
         Get<IAudioController>().Initialize2DAudio("Sounds/Common", 4, "Sounds/Common");
         Join<IMessageBox>(_engine.RequireComponent<MessageBoxControllerView>());
         Get<ICurrencyStorage<ECurrencyType>>().Load();
-        InstallEconomyWindows(_container, _engine, _eventMediator, nullptr);
+        InstallHubEconomyWindows(_container, _engine, _eventMediator, nullptr);
         Get<IBaseWindowFSM>().Initialize();
     }
 };

@@ -41,74 +41,70 @@ template <class Logic, class ViewClass> void JoinToView(Container& container, En
     BinderExtension::Bind(container.Resolve<Logic>(), engine.RequireComponent<ViewClass>());
 }
 
-void LoadTables(Container& container)
-{
-    container.Resolve<IGameStatisticStorage>().Load();
-    container.Resolve<IShopIAPsDataProvider>().LoadData("Jsons/ShopBank");
-    container.Resolve<IAdProductsCooldownController>().Load();
-    container.Resolve<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
-    container.Resolve<IDailyTasksProgressStorage>().Initialize();
-    container.Resolve<ILeagueDataProvider>().LoadData("Jsons/Leagues");
-}
-
-void JoinViews(Container& container, Engine& engine)
-{
-    JoinToView<IItemAwardWindowController, ItemAwardWindowView>(container, engine);
-    JoinToView<IShopBankController, ShopBankView>(container, engine);
-    JoinToView<IShopSkinsController, ShopSkinsView>(container, engine);
-    JoinToView<IDailyTasksWindowController, DailyTasksWindowView>(container, engine);
-    JoinToView<IDailyTaskSkipMessage, DailyTaskSkipMessageView>(container, engine);
-    JoinToView<IRankWindowController, RankWindowView>(container, engine);
-    JoinToView<ICrossPromoWindowController, CrossPromoWindowView>(container, engine);
-    JoinToView<IRateMeWindowController, RateMeWindowView>(container, engine);
-}
-
-void Build(Container& container, IPlayer* localPlayer)
-{
-    auto& avatar = container.Resolve<IBaseAvatarController>();
-    if (localPlayer)
-        avatar.Initialize(*localPlayer);
-    container.Resolve<IShopBankController>().Initialize();
-    container.Resolve<IShopSkinsController>().Initialize(avatar);
-    container.Resolve<IDailyTasksWindowController>().Initialize();
-    container.Resolve<IRankWindowController>().Initialize();
-}
-
 } // namespace
 
-void BindEconomyWindows(Container& container)
+void BindEconomyShops(Container& container)
 {
     container.Bind<IEconomyElements, PooledEconomyElements>();
     container.Bind<IIconsDataProvider, IconsDataProvider>();
     container.Bind<IItemAwardWindowController, ItemAwardWindowController>();
     container.Bind<IGameStatisticStorage, GameStatisticStorage>();
-
     container.Bind<IShopIAPsDataProvider, ShopIAPsDataProvider>();
     container.Bind<IAdProductsCooldownController, AdProductsCooldownController>();
     container.Bind<IShopBankController, ShopBankController>();
-    container.Bind<IBaseAvatarController, BaseAvatarController>();
     container.Bind<IShopSkinsController, ShopSkinsController>();
+    container.Bind<ILeagueDataProvider, LeagueDataProvider>();
+    container.Bind<IRankWindowController, RankWindowController>();
+}
 
+void BindHubEconomyWindows(Container& container)
+{
+    BindEconomyShops(container);
+    container.Bind<IBaseAvatarController, BaseAvatarController>();
     container.Bind<IDailyTasksDataProvider, DailyTasksDataProvider>();
     container.Bind<IDailyTasksProgressStorage, DailyTasksProgressStorage>();
     container.Bind<IDailyTaskAwardBehavior, DailyTaskAwardBehavior>();
     container.Bind<IDailyTaskSkipMessage, DailyTaskSkipMessageController>();
     container.Bind<IDailyTasksWindowController, DailyTasksWindowController>();
-
-    container.Bind<ILeagueDataProvider, LeagueDataProvider>();
-    container.Bind<IRankWindowController, RankWindowController>();
     container.Bind<ICrossPromoWindowController, CrossPromoWindowController>();
     container.Bind<ICrossPromoWindowBuilder, CrossPromoWindowBuilder>();
     container.Bind<IRateMeWindowController, RateMeWindowController>();
     container.Bind<IRateMeWindowBuilder, RateMeWindowBuilder>();
 }
 
-void InstallEconomyWindows(Container& container, Engine& engine, IEngineEventMediator& frames, IPlayer* localPlayer)
+void InstallEconomyShops(Container& container, Engine& engine, IEngineEventMediator& frames,
+                         ISkinAvatarController& avatar)
 {
-    LoadTables(container);
-    JoinViews(container, engine);
-    Build(container, localPlayer);
+    container.Resolve<IGameStatisticStorage>().Load();
+    container.Resolve<IShopIAPsDataProvider>().LoadData("Jsons/ShopBank");
+    container.Resolve<IAdProductsCooldownController>().Load();
+    container.Resolve<ILeagueDataProvider>().LoadData("Jsons/Leagues");
+
+    JoinToView<IItemAwardWindowController, ItemAwardWindowView>(container, engine);
+    JoinToView<IShopBankController, ShopBankView>(container, engine);
+    JoinToView<IShopSkinsController, ShopSkinsView>(container, engine);
+    JoinToView<IRankWindowController, RankWindowView>(container, engine);
+
+    container.Resolve<IShopBankController>().Initialize();
+    container.Resolve<IShopSkinsController>().Initialize(avatar);
+    container.Resolve<IRankWindowController>().Initialize();
     frames.Register<IUpdatable>(container.Resolve<IShopBankController>());
+}
+
+void InstallHubEconomyWindows(Container& container, Engine& engine, IEngineEventMediator& frames, IPlayer* localPlayer)
+{
+    auto& avatar = container.Resolve<IBaseAvatarController>();
+    if (localPlayer)
+        avatar.Initialize(*localPlayer);
+    InstallEconomyShops(container, engine, frames, avatar);
+
+    container.Resolve<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
+    container.Resolve<IDailyTasksProgressStorage>().Initialize();
+    JoinToView<IDailyTasksWindowController, DailyTasksWindowView>(container, engine);
+    JoinToView<IDailyTaskSkipMessage, DailyTaskSkipMessageView>(container, engine);
+    JoinToView<ICrossPromoWindowController, CrossPromoWindowView>(container, engine);
+    JoinToView<IRateMeWindowController, RateMeWindowView>(container, engine);
+    container.Resolve<IDailyTasksWindowController>().Initialize();
     frames.Register<IUpdatable>(container.Resolve<IDailyTasksWindowController>());
     frames.Register<IUpdatable>(container.Resolve<ICrossPromoWindowBuilder>());
 }

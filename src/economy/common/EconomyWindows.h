@@ -1,8 +1,9 @@
 #pragma once
 
-// The economy's windows in a scene: the bank, the skins shop, the daily tasks and their dialogue, the award window, the
-// rank window, and the cross-promotion and rate-me windows. A scene's installer binds them, then, once its own
-// services are bound, installs them: each is joined to its view, reads its table and saved state, and is built.
+// The economy's windows in a scene. A scene's installer binds them, then, once its own services are bound, installs
+// them: each is joined to its view, reads its table and saved state, and is built. The shops (the bank, the skins shop
+// and the award window that both use) and the rank window serve the hub and the lobby; the daily tasks with their
+// dialogue, and the cross-promotion and rate-me windows, only the hub.
 
 namespace vexmoor
 {
@@ -11,12 +12,17 @@ class Container;
 class Engine;
 class IEngineEventMediator;
 class IPlayer;
+class ISkinAvatarController;
 
-/// Needs of the scene: IAudioController, IMessageBox, IPoolWrapper, ICurrencyStorage<ECurrencyType> and, for the two
-/// windows that open by themselves, IBaseWindowFSM.
-void BindEconomyWindows(Container& container);
+/// Needs of the scene: IAudioController, IMessageBox, IPoolWrapper and ICurrencyStorage<ECurrencyType>.
+void BindEconomyShops(Container& container);
+/// The shops, and what only the hub has. The cross-promotion and rate-me windows also need IBaseWindowFSM.
+void BindHubEconomyWindows(Container& container);
 
-/// `localPlayer` is the hub's own avatar, which the skins shop dresses; the updatables are registered for the frame.
-void InstallEconomyWindows(Container& container, Engine& engine, IEngineEventMediator& frames, IPlayer* localPlayer);
+/// `avatar` is the figure that the skins shop dresses; the bank is registered for the frame.
+void InstallEconomyShops(Container& container, Engine& engine, IEngineEventMediator& frames,
+                         ISkinAvatarController& avatar);
+/// `localPlayer` is the hub's own avatar, which the skins shop dresses.
+void InstallHubEconomyWindows(Container& container, Engine& engine, IEngineEventMediator& frames, IPlayer* localPlayer);
 
 } // namespace vexmoor
