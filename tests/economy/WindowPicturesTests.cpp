@@ -1,6 +1,9 @@
+#include "contracts/economy/IItemAwardWindowController.h"
+#include "contracts/economy/ISkins.h"
 #include "economy/EconomyWindowsTest.h"
 #include "economy/tasks/IDailyTasksWindow.h"
 #include "frame/currency/ICurrencyStorage.h"
+#include "services/translator/ITranslator.h"
 #include "support/Fingers.h"
 #include "support/game/GameClient.h"
 
@@ -45,6 +48,14 @@ TEST_P(WindowPicturesTest, EveryWindowFitsAndIsTranslated)
     client->Get<IDailyTaskSkipMessage>().Show(ECurrencyType::Soft, 100, ECurrencyType::Soft, 1500, nullptr);
     check("DailyTaskSkip");
     client->Get<IDailyTaskSkipMessage>().Close();
+
+    auto& award = client->Get<IItemAwardWindowController>();
+    award.ShowCurrency(ECurrencyType::Soft, client->Get<ITranslator>().Get("REWARD"), "1 500", nullptr);
+    check("AwardCoins");
+    const ShopSkinData& pilot = client->Get<IShopSkinsDataProvider>().GetShopSkinDataByName("Pilot");
+    award.ShowSkin(pilot.Icon, client->Get<ITranslator>().Get("SKIN_NAME_Pilot"), nullptr);
+    check("AwardSkin");
+    award.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPicturesTest,
