@@ -2,6 +2,7 @@
 #include "economy/bank/AdProductsCooldownController.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
+#include "frame/access/IEngineTimeProvider.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
 #include "support/Fingers.h"
@@ -66,6 +67,44 @@ TEST_F(BankTest, AProductWithABonusShowsItsParts)
     EXPECT_EQ(TextOf(*Product(anna, 0).Find("Amount")), "<color=yellow> 300!</color>");
     EXPECT_EQ(TextOf(*Product(anna, 2).Find("Amount")), "1 000 +  500 free\n<color=yellow>Total 1 500!</color>");
     EXPECT_EQ(TextOf(*Product(anna, 2).Find("Buy/Label")), "Watch");
+}
+
+class StoppedClock final : public IEngineTimeProvider
+{
+public:
+    void SyncDateTimeFromServer() override {}
+    float Time() const override { return 0; }
+    vexmoor::DateTime DateTime() const override { return Now; }
+    float Offset() const override { return 0; }
+    void SetOffset(float) override {}
+
+    vexmoor::DateTime Now = *DateTime::Parse("03/07/2025 18:05:09");
+};
+
+TEST_F(BankTest, AProductRestsUntilJustAfterItsStoredInstantAndKeepsItsEntry)
+{
+    GameClient& anna = Enter();
+    auto& prefs = anna.Get<IPlayerPrefsSecure>();
+    StoppedClock clock;
+    AdProductsCooldownController cooldowns(prefs, clock);
+    cooldowns.UseProduct("CoinsSmall");
+    cooldowns.Save();
+    EXPECT_EQ(prefs.GetString(AdProductsCooldownController::PrefsKey), R"({"CoinsSmall":"03/07/2025 22:05:09"})");
+
+    AdProductsCooldownController loaded(prefs, clock);
+    loaded.Load();
+    clock.Now = clock.Now + std::chrono::hours(4);
+    EXPECT_FALSE(loaded.IsProductAvailable("CoinsSmall"));
+    EXPECT_EQ(loaded.GetRemainingTime("CoinsSmall"), TimeSpan::zero());
+    clock.Now = clock.Now + std::chrono::milliseconds(1);
+    EXPECT_TRUE(loaded.IsProductAvailable("CoinsSmall"));
+    EXPECT_TRUE(loaded.IsProductAvailable("CoinsLarge"));
+
+    // Nothing stored leaves what is known; a rest that has passed stays in the record.
+    prefs.SetString(AdProductsCooldownController::PrefsKey, "");
+    loaded.Load();
+    loaded.Save();
+    EXPECT_EQ(prefs.GetString(AdProductsCooldownController::PrefsKey), R"({"CoinsSmall":"03/07/2025 22:05:09"})");
 }
 
 } // namespace
