@@ -1,10 +1,12 @@
 #include "contracts/economy/IGameStatisticStorage.h"
 #include "economy/EconomyWindowsTest.h"
 #include "economy/crosspromo/CrossPromoWindowBuilder.h"
+#include "economy/rank/IRankWindowController.h"
 #include "economy/rateme/RateMeWindowController.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/config/IConfigsProvider.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/profile/SharedData.h"
 #include "support/Fingers.h"
@@ -59,6 +61,27 @@ TEST_F(ProgressionWindowsTest, TheRankWindowPaysEveryLeagueReachedOnlyOnce)
     EXPECT_FALSE(anna.Touch().IsShown("RankWindow/Reward"));
     anna.Touch().Tap("RankWindow/Close");
     EXPECT_EQ(anna.Get<IBaseWindowFSM>().CurrentState(), EBaseWindowType::MainMenu);
+}
+
+TEST_F(ProgressionWindowsTest, InADebugBuildTheRankWindowMovesBothRatingsByAHundredAboveZero)
+{
+    GameClient& anna = Enter();
+    anna.Get<IConfigsProvider<EConfigProperty>>().SetValue(EConfigProperty::IsDebugBuild, 1);
+    // As a debug build's hub would have built it.
+    anna.Get<IRankWindowController>().Initialize();
+    Open(EBaseWindowType::General);
+    auto& profile = anna.Get<SharedData>();
+    anna.Touch().Tap("RankWindow/AddDanger");
+    EXPECT_EQ(profile.PlayerDangerPublic, 1100);
+    EXPECT_EQ(profile.PlayerDangerInternal, 1100);
+    EXPECT_EQ(anna.Touch().Find("RankWindow/Internal/Value").GetComponent<ui::Text>()->GetText(), "1100");
+    EXPECT_TRUE(anna.Touch().IsShown("RankWindow/Leagues/Silver/Marker"));
+
+    profile.PlayerDangerPublic = 100;
+    profile.PlayerDangerInternal = 300;
+    anna.Touch().Tap("RankWindow/RemoveDanger");
+    EXPECT_EQ(profile.PlayerDangerPublic, 100);
+    EXPECT_EQ(profile.PlayerDangerInternal, 300);
 }
 
 TEST_F(ProgressionWindowsTest, TheCrossPromotionOpensOnTheFirstVisitAndAfterABattleAndPaysOnce)
