@@ -115,6 +115,9 @@ public:
         InstallHubEconomyWindows(_container, _engine, _eventMediator, nullptr);
         Get<IBaseWindowFSM>().Initialize();
     }
+
+private:
+    void DisposeServices() override { DisposeEconomyWindows(_container); }
 };
 
 } // namespace

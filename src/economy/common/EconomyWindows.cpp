@@ -109,4 +109,10 @@ void InstallHubEconomyWindows(Container& container, Engine& engine, IEngineEvent
     frames.Register<IUpdatable>(container.Resolve<ICrossPromoWindowBuilder>());
 }
 
+void DisposeEconomyWindows(Container& container)
+{
+    container.DisposeEach<IShopBankController, IShopSkinsController, IItemAwardWindowController, IRankWindowController,
+                          IDailyTasksWindowController, IDailyTaskSkipMessage, ICrossPromoWindowController>();
+}
+
 } // namespace vexmoor

@@ -25,4 +25,7 @@ void InstallEconomyShops(Container& container, Engine& engine, IEngineEventMedia
 /// `localPlayer` is the hub's own avatar, which the skins shop dresses.
 void InstallHubEconomyWindows(Container& container, Engine& engine, IEngineEventMediator& frames, IPlayer* localPlayer);
 
+/// From the installer's own disposal: the windows stop following the language and drop their result receivers.
+void DisposeEconomyWindows(Container& container);
+
 } // namespace vexmoor
