@@ -1,0 +1,120 @@
+#include "bots/BotArena.h"
+#include "bots/ai/IBotAiModel.h"
+#include "bots/registry/IBotManager.h"
+#include "contracts/characters/IWeaponsContainer.h"
+#include "network/events/INetworkEventSystem.h"
+#include "world/barrels/IBarrels.h"
+
+#include <map>
+#include <set>
+
+namespace vexmoor
+{
+
+namespace
+{
+
+using BotsBattleTest = BotArena;
+
+/// What one client sees of the bots: each one's place and health by id.
+std::map<int, std::pair<Vector3, int>> BotsSeenBy(const GameClient& client)
+{
+    std::map<int, std::pair<Vector3, int>> seen;
+    for (const IBot* bot : client.Get<IBotManager>().GetBots())
+        seen[bot->Id()] = {bot->Position(), bot->Model().Hp()};
+    return seen;
+}
+
+std::vector<Vector3> BarrelsSeenBy(const GameClient& client)
+{
+    std::vector<Vector3> seen;
+    for (const IBarrel* barrel : client.Get<IBarrelsStorage>().GetBarrels())
+        if (!barrel->IsExploded())
+            seen.push_back(barrel->Position());
+    std::ranges::sort(seen, [](Vector3 a, Vector3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+    return seen;
+}
+
+void ExpectSameBots(const GameClient& one, const GameClient& other)
+{
+    const auto left = BotsSeenBy(one);
+    const auto right = BotsSeenBy(other);
+    ASSERT_EQ(left.size(), right.size());
+    for (const auto& [id, seen] : left)
+    {
+        ASSERT_TRUE(right.contains(id)) << id;
+        // A copy glides after the positions that come every 0.15 s.
+        EXPECT_LT(Distance(seen.first, right.at(id).first), 5) << id;
+    }
+}
+
+TEST_F(BotsBattleTest, BotsRoamFindAndFightEachOtherAndNeverStayStuck)
+{
+    constexpr float Played = 90;
+    constexpr float StuckFor = 20;
+    GameClient& anna = JoinArena();
+    const std::vector<IBot*> bots = BotsOn(anna);
+    ASSERT_EQ(bots.size(), 11u);
+
+    float now = 0;
+    std::map<int, float> firstShot;
+    int killsAmongBots = 0;
+    for (IBot* bot : bots)
+    {
+        bot->WeaponsContainer().OnCurrentWeaponShot += {this, [&, id = bot->Id()] { firstShot.try_emplace(id, now); }};
+        bot->Model().OnDie += {this, [&](EHitType, EDamageType, EWeaponType, int killerId, int, std::span<const int>) {
+                                   killsAmongBots += killerId >= IBot::LowestId ? 1 : 0;
+                               }};
+    }
+    // Where each bot last stood still, and since when.
+    std::map<int, std::pair<Vector3, float>> still;
+    float longestStill = 0;
+    for (; now < Played; now += frameTime)
+    {
+        RunFrames(1);
+        for (const IBot* bot : bots)
+        {
+            auto& [place, since] = still.try_emplace(bot->Id(), bot->Position(), now).first->second;
+            if (!bot->Model().IsLive() || Distance(place, bot->Position()) > 1)
+                std::tie(place, since) = std::pair(bot->Position(), now);
+            longestStill = std::max(longestStill, now - since);
+        }
+    }
+
+    float slowest = 0;
+    for (const auto& [id, at] : firstShot)
+        slowest = std::max(slowest, at);
+    RecordProperty("BotsThatFired", static_cast<int>(firstShot.size()));
+    RecordProperty("LatestFirstShot", fmt::format("{:.2f}", slowest));
+    RecordProperty("KillsAmongBots", killsAmongBots);
+    RecordProperty("LongestStill", fmt::format("{:.2f}", longestStill));
+    EXPECT_EQ(firstShot.size(), bots.size());
+    EXPECT_LT(slowest, 15);
+    EXPECT_GT(killsAmongBots, static_cast<int>(bots.size()));
+    EXPECT_LT(longestStill, StuckFor);
+}
+
+TEST_F(BotsBattleTest, ThoseWhoRemainAgreeOnBotsAndBarrelsAfterALateJoinAndTheMasterLeaving)
+{
+    GameClient& anna = JoinArena();
+    GameClient& boris = JoinArena();
+    RunSeconds(20);
+    GameClient& clara = JoinArena();
+    RunSeconds(20);
+    ExpectSameBots(anna, clara);
+    EXPECT_EQ(BarrelsSeenBy(clara), BarrelsSeenBy(anna));
+    EXPECT_EQ(clara.Get<ICharactersStorage>().CharactersCount(), 12);
+
+    anna.Quit();
+    RunSeconds(20);
+    ExpectSameBots(boris, clara);
+    EXPECT_EQ(BarrelsSeenBy(boris), BarrelsSeenBy(clara));
+    for (const GameClient* client : {&boris, &clara})
+        EXPECT_EQ(client->Get<ICharactersStorage>().CharactersCount(), 12);
+    for (const IBot* bot : BotsOn(boris))
+        EXPECT_TRUE(bot->IsLocal());
+}
+
+} // namespace
+
+} // namespace vexmoor
