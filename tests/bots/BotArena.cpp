@@ -5,6 +5,7 @@
 #include "bots/sync/IBotSync.h"
 #include "characters/assembly/IPlayerBuilder.h"
 #include "characters/assembly/IPlayerViewsFactory.h"
+#include "characters/spawning/IPlayerSpawnerBehavior.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IObjectParentStorage.h"
 #include "contracts/characters/ICharacterEvents.h"
@@ -54,6 +55,11 @@ void BotArena::StartBotServices(GameClient& client, const ArenaOptions& options)
     client.Get<IGameRoundController>().Initialize(EGameMode::Deathmatch);
     if (options.StartsMode)
         StartMode(client);
+    if (options.StartsMode && options.SpawnsPlayer)
+    {
+        auto& points = client.Get<ISpawnPointProvidersContainer>().SpawnPointProviderPlayer();
+        client.Get<IPlayerSpawnerBehavior>().SpawnPlayer(PlayerOf(client), points.GetRandomFreeSpawnPoint(10), false);
+    }
 }
 
 void BotArena::StartMode(GameClient& client)

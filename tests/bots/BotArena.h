@@ -39,6 +39,8 @@ struct ArenaOptions
     /// Whether the mode starts at once: on the master, bots up to the room's size and the barrels, then on every
     /// client the keeper of the bot count.
     bool StartsMode = true;
+    /// Then the local player spawns, on every client, where the bots can find it.
+    bool SpawnsPlayer = true;
 };
 
 /// Deathmatch battles whose bots the test fills in itself, the way the master's mode state does: the room is topped up

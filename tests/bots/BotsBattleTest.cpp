@@ -48,7 +48,7 @@ void ExpectSameBots(const GameClient& one, const GameClient& other)
     }
 }
 
-TEST_F(BotsBattleTest, BotsRoamFindAndFightEachOtherAndNeverStayStuck)
+TEST_F(BotsBattleTest, BotsRoamFindAndFightEachOtherAndThePlayerAndNeverStayStuck)
 {
     constexpr float Played = 90;
     constexpr float StuckFor = 20;
@@ -57,6 +57,10 @@ TEST_F(BotsBattleTest, BotsRoamFindAndFightEachOtherAndNeverStayStuck)
     ASSERT_EQ(bots.size(), 11u);
 
     float now = 0;
+    int hitsOnThePlayer = 0;
+    PlayerOf(anna).Model().OnTakeDamage += {this, [&](EHitType, EDamageType, EWeaponType, int ownerId, int) {
+                                                hitsOnThePlayer += ownerId >= IBot::LowestId ? 1 : 0;
+                                            }};
     std::map<int, float> firstShot;
     int killsAmongBots = 0;
     for (IBot* bot : bots)
@@ -88,10 +92,12 @@ TEST_F(BotsBattleTest, BotsRoamFindAndFightEachOtherAndNeverStayStuck)
     RecordProperty("LatestFirstShot", fmt::format("{:.2f}", slowest));
     RecordProperty("KillsAmongBots", killsAmongBots);
     RecordProperty("LongestStill", fmt::format("{:.2f}", longestStill));
+    RecordProperty("HitsOnThePlayer", hitsOnThePlayer);
     EXPECT_EQ(firstShot.size(), bots.size());
     EXPECT_LT(slowest, 15);
     EXPECT_GT(killsAmongBots, static_cast<int>(bots.size()));
     EXPECT_LT(longestStill, StuckFor);
+    EXPECT_GT(hitsOnThePlayer, 0);
 }
 
 TEST_F(BotsBattleTest, ThoseWhoRemainAgreeOnBotsAndBarrelsAfterALateJoinAndTheMasterLeaving)
