@@ -116,6 +116,32 @@ TEST_F(BotsTrustTest, ATargetThatHasLeftIsLost)
     EXPECT_NE(annasBot->AiModel().TargetCharacter(), &target);
 }
 
+using BotSyncTest = QuietArena;
+
+TEST_F(BotSyncTest, TheMasterLearnsItsBotsMoveTargetFromTheEchoLikeEveryoneElse)
+{
+    IBotAiModel& ai = annasBot->AiModel();
+    Vector3 point = annasBot->Position() + Vector3{20, 0, 0};
+    // Points travel in steps of about a centimetre.
+    const auto isNear = [&](std::optional<Vector3> target) { return target && Distance(*target, point) < 0.1f; };
+    ai.RaiseCurrentAiMoveState(EBotAiState::Moving, point);
+    EXPECT_FALSE(isNear(ai.TargetPosition()));
+    ASSERT_TRUE(RunUntil([&] { return isNear(ai.TargetPosition()); }, 1));
+    EXPECT_TRUE(isNear(borisCopy->AiModel().TargetPosition()));
+
+    // A state without a point travels as one that no ground is near, so the bot does not think it has arrived.
+    ai.RaiseCurrentAiMoveState(EBotAiState::Stopping, std::nullopt);
+    ASSERT_TRUE(RunUntil([&] { return ai.CurrentAiMoveState() == EBotAiState::Stopping; }, 1));
+    point = {1, 1, 1};
+    EXPECT_TRUE(isNear(ai.TargetPosition()));
+    EXPECT_EQ(borisCopy->AiModel().CurrentAiMoveState(), EBotAiState::Stopping);
+
+    SendRecord(*anna, ENetworkEvents::BotChangeMoveAiState,
+               RealtimeAiMoveBotData{annasBot->Id(), {}, EBotAiState::Moving});
+    ASSERT_TRUE(RunUntil([&] { return borisCopy->AiModel().CurrentAiMoveState() == EBotAiState::Moving; }, 1));
+    EXPECT_FALSE(borisCopy->AiModel().TargetPosition());
+}
+
 class BarrelSyncTest : public BotArena
 {
 };
