@@ -112,9 +112,21 @@ TEST_F(BotsBattleTest, ThoseWhoRemainAgreeOnBotsAndBarrelsAfterALateJoinAndTheMa
     GameClient& boris = JoinArena();
     RunSeconds(20);
     GameClient& clara = JoinArena();
-    RunSeconds(20);
+    RunSeconds(10);
+    // Three blasts, as a shot at a barrel makes them on the master.
+    const auto& barrels = anna.Get<IBarrelsStorage>().GetBarrels();
+    std::vector<Vector3> blasts;
+    for (IBarrel* barrel : std::vector(barrels.begin(), barrels.begin() + 3))
+    {
+        blasts.push_back(barrel->Position());
+        barrel->Explode(PlayerOf(anna).Id());
+        anna.Get<IBarrelsSyncManager>().SendEventExplosion(*barrel, PlayerOf(anna).Id());
+    }
+    RunSeconds(10);
     ExpectSameBots(anna, clara);
     EXPECT_EQ(BarrelsSeenBy(clara), BarrelsSeenBy(anna));
+    for (const Vector3 blast : blasts)
+        EXPECT_FALSE(clara.Get<IBarrelsStorage>().GetBarrelByPosition(blast));
     EXPECT_EQ(clara.Get<ICharactersStorage>().CharactersCount(), 12);
 
     anna.Quit();
