@@ -173,7 +173,32 @@ TEST_F(BarrelSyncTest, ABlastReachesABarrelThatTheTextMovedAndWrecksAreNotListed
     EXPECT_EQ(exploded(clara), 0);
 }
 
-TEST_F(BarrelSyncTest, AnEntryThatCannotBeReadIsSkipped)
+TEST_F(BarrelSyncTest, TheMasterListsTenBarrelsToAPartAndEmptiesThePartsItNoLongerNeeds)
+{
+    GameClient& anna = JoinArena();
+    const auto part = [&](int number) {
+        const auto* text =
+            anna.Get<INetworkProperties>().GetProperty(fmt::format("barrels{}", number)).TryAs<std::string>();
+        return text ? *text : "none";
+    };
+    for (int number = 0; number < 6; ++number)
+    {
+        EXPECT_EQ(std::ranges::count(part(number), ';'), 10) << number;
+        EXPECT_TRUE(part(number).ends_with(";")) << number;
+    }
+    EXPECT_EQ(part(6), "none");
+
+    const auto& barrels = anna.Get<IBarrelsStorage>().GetBarrels();
+    for (IBarrel* barrel : std::vector(barrels.begin(), barrels.begin() + 15))
+        barrel->Despawn();
+    GameClient& boris = JoinArena();
+    RunSeconds(1);
+    EXPECT_EQ(std::ranges::count(part(4), ';'), 5);
+    EXPECT_EQ(part(5), "");
+    EXPECT_EQ(boris.Get<IBarrelsStorage>().Count(), BarrelsCount - 15);
+}
+
+TEST_F(BarrelSyncTest, EitherDecimalMarkReadsAndAnEntryThatCannotBeReadIsSkipped)
 {
     GameClient& anna = JoinArena({.StartsMode = false});
     anna.Get<IBarrelsSpawner>().CreateAndSpawnBarrels(3);
@@ -181,10 +206,11 @@ TEST_F(BarrelSyncTest, AnEntryThatCannotBeReadIsSkipped)
     RunSeconds(1);
     ASSERT_EQ(boris.Get<IBarrelsStorage>().Count(), 3);
 
-    anna.Get<INetworkProperties>().SetProperty("barrels9", "1!2!x:100;5!7!9:50;8!8!8;");
+    anna.Get<INetworkProperties>().SetProperty("barrels9", "1!2!x:100;5!7!9:50;8!8!8;2,5!7.25!-9,75:50;");
     RunSeconds(1);
-    EXPECT_EQ(boris.Get<IBarrelsStorage>().Count(), 4);
+    EXPECT_EQ(boris.Get<IBarrelsStorage>().Count(), 5);
     EXPECT_TRUE(boris.Get<IBarrelsStorage>().GetBarrelByPosition({5, 7, 9}));
+    EXPECT_TRUE(boris.Get<IBarrelsStorage>().GetBarrelByPosition({2.5f, 7.25f, -9.75f}));
     EXPECT_EQ(log.Take("Malformed entry in room property barrels9"), 2);
 }
 
