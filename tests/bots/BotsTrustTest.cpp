@@ -91,6 +91,28 @@ TEST_F(BotsTrustTest, TheMastersRecordsThatMakeNoSenseAreDropped)
     EXPECT_EQ(borisCopy->AiModel().CurrentAiAimState(), aim);
 }
 
+using BotRespawnTest = QuietArena;
+
+TEST_F(BotRespawnTest, ADeadBotComesBackTwoSecondsLaterInvulnerableAndWhole)
+{
+    Kill(*annasBot);
+    RunSeconds(1.9f);
+    EXPECT_FALSE(annasBot->Model().IsLive());
+    RunSeconds(0.2f);
+    EXPECT_EQ(annasBot->Model().Hp(), annasBot->Model().MaxHp());
+    EXPECT_TRUE(annasBot->IsInvulnerability());
+    RunSeconds(3);
+    EXPECT_FALSE(annasBot->IsInvulnerability());
+    EXPECT_TRUE(borisCopy->Model().IsLive());
+
+    IBot& removed = anna->Get<IBotManager>().CreateSpawnDetmatchBot(true);
+    Kill(removed);
+    RunSeconds(1);
+    anna->Get<IBotManager>().RemoveBot(removed.Id());
+    RunSeconds(2);
+    EXPECT_FALSE(removed.Model().IsLive());
+}
+
 TEST_F(BotsTrustTest, ABotThatDiedJustBeforeTheMasterVanishedRespawnsOnTheNewOne)
 {
     Kill(*annasBot);
