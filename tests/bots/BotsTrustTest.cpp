@@ -83,8 +83,15 @@ TEST_F(BotsTrustTest, TheMastersRecordsThatMakeNoSenseAreDropped)
                RealtimeDieBotData{id, 1, static_cast<EHitType>(77), EWeaponType::None, EDamageType::DeathArea, 0, {}});
     SendRecord(*anna, ENetworkEvents::BotChangeWeapon, RealtimeWeaponBotData{id, 999});
     SendRecord(*anna, ENetworkEvents::BotChangeAimAiState, RealtimeAiAimBotData{id, -1, static_cast<EBotAiState>(42)});
-    RunFrames(3);
+    SendRecord(*anna, ENetworkEvents::BotsData, std::vector{RealtimeUpdateBotData{id, -5, annasBot->Position()}});
+    int lowestHp = borisCopy->Model().Hp();
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        RunFrames(1);
+        lowestHp = std::min(lowestHp, borisCopy->Model().Hp());
+    }
 
+    EXPECT_GT(lowestHp, 0);
     EXPECT_EQ(boris->Get<IBotManager>().BotsCount(), 1);
     EXPECT_TRUE(borisCopy->Model().IsLive());
     EXPECT_EQ(borisCopy->WeaponsContainer().CurrentWeapon()->WeaponData().WeaponName, weapon);
