@@ -14,8 +14,6 @@ namespace vexmoor
 namespace
 {
 
-using BotsBattleTest = BotArena;
-
 /// What one client sees of the bots: each one's place and health by id.
 std::map<int, std::pair<Vector3, int>> BotsSeenBy(const GameClient& client)
 {
@@ -48,61 +46,92 @@ void ExpectSameBots(const GameClient& one, const GameClient& other)
     }
 }
 
+/// How the bots of one client behaved while it played.
+struct Watched
+{
+    std::map<int, float> FirstShot;
+    int KillsAmongBots = 0;
+    float LongestStill = 0;
+
+    float LatestFirstShot() const
+    {
+        float latest = 0;
+        for (const auto& [id, at] : FirstShot)
+            latest = std::max(latest, at);
+        return latest;
+    }
+    float MeanFirstShot() const
+    {
+        float sum = 0;
+        for (const auto& [id, at] : FirstShot)
+            sum += at;
+        return FirstShot.empty() ? 0 : sum / static_cast<float>(FirstShot.size());
+    }
+};
+
+class BotsBattleTest : public BotArena
+{
+protected:
+    static constexpr float StuckFor = 20;
+
+    /// Plays that long, watching the bots that the client holds now.
+    Watched Watch(GameClient& client, float seconds)
+    {
+        Watched watched;
+        const std::vector<IBot*> bots = BotsOn(client);
+        float now = 0;
+        for (IBot* bot : bots)
+        {
+            bot->WeaponsContainer().OnCurrentWeaponShot +=
+                {this, [&, id = bot->Id()] { watched.FirstShot.try_emplace(id, now); }};
+            bot->Model().OnDie +=
+                {this, [&](EHitType, EDamageType, EWeaponType, int killerId, int, std::span<const int>) {
+                     watched.KillsAmongBots += killerId >= IBot::LowestId ? 1 : 0;
+                 }};
+        }
+        // Where each bot last stood still, and since when.
+        std::map<int, std::pair<Vector3, float>> still;
+        for (; now < seconds; now += frameTime)
+        {
+            RunFrames(1);
+            for (const IBot* bot : bots)
+            {
+                auto& [place, since] = still.try_emplace(bot->Id(), bot->Position(), now).first->second;
+                if (!bot->Model().IsLive() || Distance(place, bot->Position()) > 1)
+                    std::tie(place, since) = std::pair(bot->Position(), now);
+                watched.LongestStill = std::max(watched.LongestStill, now - since);
+            }
+        }
+        for (IBot* bot : bots)
+        {
+            bot->WeaponsContainer().OnCurrentWeaponShot.RemoveAll(this);
+            bot->Model().OnDie.RemoveAll(this);
+        }
+        return watched;
+    }
+};
+
 TEST_F(BotsBattleTest, BotsRoamFindAndFightEachOtherAndThePlayerAndNeverStayStuck)
 {
-    constexpr float Played = 90;
-    constexpr float StuckFor = 20;
     GameClient& anna = JoinArena();
-    const std::vector<IBot*> bots = BotsOn(anna);
-    ASSERT_EQ(bots.size(), 11u);
-
-    float now = 0;
+    ASSERT_EQ(BotsOn(anna).size(), 11u);
     int hitsOnThePlayer = 0;
     PlayerOf(anna).Model().OnTakeDamage += {this, [&](EHitType, EDamageType, EWeaponType, int ownerId, int) {
                                                 hitsOnThePlayer += ownerId >= IBot::LowestId ? 1 : 0;
                                             }};
-    std::map<int, float> firstShot;
-    int killsAmongBots = 0;
-    for (IBot* bot : bots)
-    {
-        bot->WeaponsContainer().OnCurrentWeaponShot += {this, [&, id = bot->Id()] { firstShot.try_emplace(id, now); }};
-        bot->Model().OnDie += {this, [&](EHitType, EDamageType, EWeaponType, int killerId, int, std::span<const int>) {
-                                   killsAmongBots += killerId >= IBot::LowestId ? 1 : 0;
-                               }};
-    }
-    // Where each bot last stood still, and since when.
-    std::map<int, std::pair<Vector3, float>> still;
-    float longestStill = 0;
-    for (; now < Played; now += frameTime)
-    {
-        RunFrames(1);
-        for (const IBot* bot : bots)
-        {
-            auto& [place, since] = still.try_emplace(bot->Id(), bot->Position(), now).first->second;
-            if (!bot->Model().IsLive() || Distance(place, bot->Position()) > 1)
-                std::tie(place, since) = std::pair(bot->Position(), now);
-            longestStill = std::max(longestStill, now - since);
-        }
-    }
+    const Watched watched = Watch(anna, 90);
 
-    float slowest = 0;
-    float sum = 0;
-    for (const auto& [id, at] : firstShot)
-    {
-        slowest = std::max(slowest, at);
-        sum += at;
-    }
-    RecordProperty("BotsThatFired", static_cast<int>(firstShot.size()));
-    RecordProperty("MeanFirstShot", fmt::format("{:.2f}", sum / static_cast<float>(firstShot.size())));
-    RecordProperty("LatestFirstShot", fmt::format("{:.2f}", slowest));
-    RecordProperty("KillsAmongBots", killsAmongBots);
-    RecordProperty("LongestStill", fmt::format("{:.2f}", longestStill));
+    RecordProperty("BotsThatFired", static_cast<int>(watched.FirstShot.size()));
+    RecordProperty("MeanFirstShot", fmt::format("{:.2f}", watched.MeanFirstShot()));
+    RecordProperty("LatestFirstShot", fmt::format("{:.2f}", watched.LatestFirstShot()));
+    RecordProperty("KillsAmongBots", watched.KillsAmongBots);
+    RecordProperty("LongestStill", fmt::format("{:.2f}", watched.LongestStill));
     RecordProperty("HitsOnThePlayer", hitsOnThePlayer);
-    EXPECT_EQ(firstShot.size(), bots.size());
+    EXPECT_EQ(watched.FirstShot.size(), 11u);
     // One that starts far from the others may walk a while before it meets anyone.
-    EXPECT_LT(slowest, 45);
-    EXPECT_GT(killsAmongBots, static_cast<int>(bots.size()));
-    EXPECT_LT(longestStill, StuckFor);
+    EXPECT_LT(watched.LatestFirstShot(), 45);
+    EXPECT_GT(watched.KillsAmongBots, 11);
+    EXPECT_LT(watched.LongestStill, StuckFor);
     EXPECT_GT(hitsOnThePlayer, 0);
 }
 
@@ -130,7 +159,12 @@ TEST_F(BotsBattleTest, ThoseWhoRemainAgreeOnBotsAndBarrelsAfterALateJoinAndTheMa
     EXPECT_EQ(clara.Get<ICharactersStorage>().CharactersCount(), 12);
 
     anna.Quit();
-    RunSeconds(20);
+    // The new master's bots go on where the old master's left off, and do not wait for their next stop to move again.
+    const Watched watched = Watch(boris, 30);
+    RecordProperty("BotsThatFiredAfterTheMasterLeft", static_cast<int>(watched.FirstShot.size()));
+    RecordProperty("LongestStillAfterTheMasterLeft", fmt::format("{:.2f}", watched.LongestStill));
+    EXPECT_LT(watched.LongestStill, 5);
+    EXPECT_GE(watched.FirstShot.size(), 8u);
     ExpectSameBots(boris, clara);
     EXPECT_EQ(BarrelsSeenBy(boris), BarrelsSeenBy(clara));
     for (const GameClient* client : {&boris, &clara})
