@@ -37,9 +37,15 @@ GameClient& BotArena::JoinArena(const ArenaOptions& options)
 void BotArena::StartBotServices(GameClient& client, const ArenaOptions& options)
 {
     Container& scene = client.GetBootstrapper().SceneContainer();
-    scene.BindInstance<IParachuteFactory>(_parachutes);
-    scene.BindInstance<IDeathAreaController>(_deathArea);
-    scene.Bind<IBotDeathmatchController, BotDeathmatchController>();
+    if (!scene.TryResolve<IParachuteFactory>())
+        scene.BindInstance<IParachuteFactory>(_parachutes);
+    if (!scene.TryResolve<IDeathAreaController>())
+        scene.BindInstance<IDeathAreaController>(_deathArea);
+    if (!scene.TryResolve<IBotDeathmatchController>())
+        scene.Bind<IBotDeathmatchController, BotDeathmatchController>();
+    // These are the steps of the battle's set-up that concern the bots, until the installer takes them.
+    if (!client.Get<ICharactersStorage>().GetPlayers().empty())
+        return;
 
     client.Get<ISpawnPointProvidersContainer>().Initialize();
     for (const std::string_view name : {BulletsParentName, DropItemsParentName, BarrelsParentName})
