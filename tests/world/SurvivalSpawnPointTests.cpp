@@ -13,7 +13,7 @@ using SurvivalSpawnPoints = BotArena;
 
 TEST_F(SurvivalSpawnPoints, TheAirplaneFliesToTheFarthestRoutePointAndIdsFindTheirPoint)
 {
-    GameClient& anna = JoinArena({.StartsMode = false});
+    GameClient& anna = JoinArena();
     auto& route = anna.Get<ISpawnPointProvidersContainer>().SpawnPointProviderAirplane();
     const auto points = route.GetAllSpawnPoints();
     ASSERT_GT(points.size(), 2u);
@@ -31,7 +31,7 @@ TEST_F(SurvivalSpawnPoints, TheAirplaneFliesToTheFarthestRoutePointAndIdsFindThe
 
 TEST_F(SurvivalSpawnPoints, ADeadCharacterStillTakesItsPlaceInTheLandingArea)
 {
-    GameClient& anna = JoinArena({.StartsMode = false});
+    GameClient& anna = JoinArena();
     auto& landingArea = anna.Get<ISpawnPointProvidersContainer>().SpawnPointProviderLandingArea();
     const SpawnPointInfo taken = landingArea.GetAllSpawnPoints().front();
     IBot& bot = anna.Get<IBotManager>().CreateSpawnDetmatchBot(true);
