@@ -33,17 +33,21 @@ std::vector<Vector3> BarrelsSeenBy(const GameClient& client)
     return seen;
 }
 
-void ExpectSameBots(const GameClient& one, const GameClient& other)
+/// Empty when both see the same bots in the same places with the same health, or else what differs.
+std::string BotsDiffer(const GameClient& one, const GameClient& other)
 {
     const auto left = BotsSeenBy(one);
     const auto right = BotsSeenBy(other);
-    ASSERT_EQ(left.size(), right.size());
+    std::string differences;
     for (const auto& [id, seen] : left)
-    {
-        ASSERT_TRUE(right.contains(id)) << id;
+        if (!right.contains(id))
+            differences += fmt::format("{} is missing; ", id);
         // A copy glides after the positions that come every 0.15 s.
-        EXPECT_LT(Distance(seen.first, right.at(id).first), 5) << id;
-    }
+        else if (Distance(seen.first, right.at(id).first) >= 5 || seen.second != right.at(id).second)
+            differences += fmt::format("{} is elsewhere or in other health; ", id);
+    if (right.size() != left.size())
+        differences += fmt::format("{} bots against {}", left.size(), right.size());
+    return differences;
 }
 
 /// How the bots of one client behaved while it played.
@@ -73,6 +77,13 @@ class BotsBattleTest : public BotArena
 {
 protected:
     static constexpr float StuckFor = 20;
+
+    void ExpectSameBots(const GameClient& one, const GameClient& other)
+    {
+        // A spawn or a death reaches the others a few frames after it happens.
+        std::string differences;
+        EXPECT_TRUE(RunUntil([&] { return (differences = BotsDiffer(one, other)).empty(); }, 1)) << differences;
+    }
 
     /// Plays that long, watching the bots that the client holds now.
     Watched Watch(GameClient& client, float seconds)
