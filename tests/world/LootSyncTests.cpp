@@ -1,0 +1,187 @@
+#include "contracts/battle/IObjectParentStorage.h"
+#include "contracts/weapons/InventoryItemData.h"
+#include "network/events/INetworkEventSystem.h"
+#include "network/properties/INetworkProperties.h"
+#include "support/game/BattleTest.h"
+#include "world/dropitems/IDropItems.h"
+#include "world/spawnpoints/SpawnPointProvidersContainer.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Survival clients in one room. The tests lay out and take the loot themselves, as the mode and the players would.
+class LootSyncTest : public BattleTest
+{
+protected:
+    GameClient& Join()
+    {
+        GameClient& client = JoinBattle(EGameMode::Survival);
+        // A scene whose set-up stops before its objects and services still gets the loot's share of them.
+        if (!client.Get<IObjectParentStorage>().GetParentObject(DropItemsParentName))
+        {
+            client.Get<IObjectParentStorage>().CreateParentObject(DropItemsParentName);
+            client.Get<ISpawnPointProvidersContainer>().Initialize();
+            client.Get<IDropItemSyncManager>().Initialize();
+        }
+        return client;
+    }
+
+    /// What a player's take does to a backpack, told to the others.
+    static void TakeOut(const GameClient& client, IDropItem& dropItem, IInventoryItemData& item)
+    {
+        dropItem.RemoveInnerItem(item);
+        Loot(client).RemoveInnerItem(dropItem, item);
+    }
+
+    static IDropItemMediator& Loot(const GameClient& client) { return client.Get<IDropItemMediator>(); }
+
+    /// Each backpack as "position value", in the order in which the client came to know them.
+    static std::vector<std::string> LootOf(const GameClient& client)
+    {
+        std::vector<std::string> loot;
+        for (const IDropItem* dropItem : Loot(client).GetDropItems())
+        {
+            const Vector3 at = dropItem->Position();
+            loot.push_back(fmt::format("{} {} {} {}", at.x, at.y, at.z, dropItem->Value()));
+        }
+        return loot;
+    }
+
+    /// A backpack that only this client knows of, as if its announcement had been lost.
+    static IDropItem& Unannounced(const GameClient& client, Vector3 position, std::string_view value)
+    {
+        return client.Get<IDropItemSpawner>().CreateAndSpawnDropItem(position, value);
+    }
+
+    static void Raise(const GameClient& client, ENetworkEvents code, NetworkTable payload)
+    {
+        client.Get<INetworkEventSystem>().RaiseEvent(code, std::move(payload), ETargetGroup::Others);
+    }
+};
+
+TEST_F(LootSyncTest, ThreeClientsSeeOneLootAndWhatOneTakesIsGoneForTheOthers)
+{
+    GameClient& anna = Join();
+    GameClient& boris = Join();
+    GameClient& clara = Join();
+    ASSERT_TRUE(anna.Get<INetworkEventSystem>().LocalPlayerIsMaster());
+
+    anna.Get<IDropItemSpawner>().CreateAndSpawnDropItems(60);
+    ASSERT_THAT(LootOf(anna), SizeIs(60));
+    ASSERT_TRUE(RunUntil([&] { return LootOf(boris).size() == 60 && LootOf(clara).size() == 60; }));
+    EXPECT_EQ(LootOf(boris), LootOf(anna));
+    EXPECT_EQ(LootOf(clara), LootOf(anna));
+    EXPECT_EQ(Loot(boris).GetCountByType(EDropItemType::WeaponBackpackStart), 60);
+
+    // Boris takes the weapon out of one backpack, and then the whole of another.
+    IDropItem& first = *Loot(boris).GetDropItems()[0];
+    IInventoryItemData& weapon = *first.GetItems().front();
+    ASSERT_EQ(weapon.ItemType(), EInventoryItemType::Weapon);
+    const std::string weaponName = weapon.Name();
+    TakeOut(boris, first, weapon);
+    Loot(boris).GetDropItems()[1]->Destroy();
+
+    RunSeconds(1);
+    EXPECT_THAT(LootOf(boris), SizeIs(59));
+    EXPECT_EQ(LootOf(anna), LootOf(boris));
+    EXPECT_EQ(LootOf(clara), LootOf(boris));
+    EXPECT_FALSE(Loot(clara).GetDropItems()[0]->Value().starts_with(weaponName + "&"));
+
+    // One who comes later reads the listed batch.
+    GameClient& dora = Join();
+    EXPECT_THAT(LootOf(dora), SizeIs(60));
+}
+
+TEST_F(LootSyncTest, AListedPositionReadsBackToTheFloatThatTheEventsCarry)
+{
+    GameClient& anna = Join();
+    GameClient& boris = Join();
+    const Vector3 awkward{12.3456789f, 1.15f + 1e-6f, -40.00001526f};
+    const Vector3 plain{0.25f, 1.15f, -8.5f};
+    Unannounced(anna, awkward, "M249&0&1");
+    Unannounced(anna, plain, "MEDIUM_AID_KIT&2&1");
+    Loot(anna).RaiseOnItemsCreated();
+    ASSERT_TRUE(RunUntil([&] { return Loot(boris).Count() == 2; }));
+
+    const auto& listed = boris.Get<INetworkProperties>().GetProperty("dropItems0").As<std::string>();
+    EXPECT_EQ(listed, "1:12.345679!1.1500009!-40.000015:M249&0&1;1:0.25!1.15!-8.5:MEDIUM_AID_KIT&2&1");
+    IDropItem* read = Loot(boris).GetDropItemByPosition(awkward);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Position(), awkward);
+    EXPECT_EQ(read->ItemType(), EDropItemType::WeaponBackpackStart) << "Whatever the list says, it is a start one.";
+
+    Loot(anna).GetDropItemByPosition(awkward)->Destroy();
+    RunSeconds(1);
+    EXPECT_EQ(Loot(boris).GetDropItemByPosition(awkward), nullptr);
+    EXPECT_EQ(Loot(boris).Count(), 1);
+}
+
+TEST_F(LootSyncTest, AnItemAddedWhereOthersLackTheBackpackMakesOneBackpackOnEachOfThem)
+{
+    GameClient& anna = Join();
+    GameClient& boris = Join();
+    GameClient& clara = Join();
+    const Vector3 at{3.5f, 1.15f, 7.25f};
+    IDropItem& own = Unannounced(anna, at, "M249&0&1");
+    IInventoryItemData& armor = anna.Get<IDropItemFactory>().CreateItemData("LIGHT_ARMOR&3&50");
+    own.AddInnerItem(armor);
+    Loot(anna).AddInnerItem(own, armor);
+
+    // Boris and Clara each make the backpack and announce it; each then hears of the other's and keeps its own.
+    RunSeconds(2);
+    for (const GameClient* client : {&boris, &clara})
+    {
+        EXPECT_THAT(LootOf(*client), ElementsAre("3.5 1.15 7.25 LIGHT_ARMOR&3&50"));
+        EXPECT_EQ(Loot(*client).GetDropItems()[0]->ItemType(), EDropItemType::WeaponBackpackPlayer);
+    }
+    EXPECT_THAT(LootOf(anna), ElementsAre("3.5 1.15 7.25 M249&0&1#LIGHT_ARMOR&3&50"));
+
+    // A backpack announced at a place that already holds other things is a second one.
+    Raise(anna, ENetworkEvents::CreateDropItem, {{0, 1}, {1, at}, {2, std::string("MEDIUM_AID_KIT&2&1")}});
+    RunSeconds(1);
+    EXPECT_THAT(LootOf(boris), SizeIs(2));
+}
+
+TEST_F(LootSyncTest, MalformedLootFromAPeerIsLoggedAndSkipped)
+{
+    GameClient& anna = Join();
+    GameClient& boris = Join();
+    const Vector3 at{1, 1.15f, 1};
+    Unannounced(boris, at, "M249&0&1");
+
+    const struct
+    {
+        ENetworkEvents Code;
+        NetworkTable Payload;
+    } events[] = {
+        {ENetworkEvents::CreateDropItem, {{0, 1}, {1, Vector3(5, 1, 5)}, {2, std::string("M249&0")}}},
+        {ENetworkEvents::CreateDropItem, {{0, 1}, {1, Vector3(5, 1, 5)}, {2, std::string("")}}},
+        {ENetworkEvents::CreateDropItem, {{1, Vector3(5, 1, 5)}, {2, std::string("M249&0&1")}}},
+        {ENetworkEvents::CreateDropItem, {{0, 1}, {1, std::string("5!1!5")}, {2, std::string("M249&0&1")}}},
+        {ENetworkEvents::AddInnerItem, {{1, at}, {3, std::string("M249&zero&1")}}},
+        {ENetworkEvents::AddInnerItem, {{1, at}, {3, std::string("M249&0&1#AK47&0&1")}}},
+        {ENetworkEvents::RemoveInnerItem, {{1, at}}},
+        {ENetworkEvents::TakeDropItem, {{3, std::string("M249&0&1")}}},
+    };
+    for (const auto& [code, payload] : events)
+        Raise(anna, code, payload);
+
+    // A list entry without three coordinates does not keep the good one after it from being made.
+    anna.Get<INetworkProperties>().SetProperty("dropItems4", std::string("0:1!2:M249&0&1;0:9!1.15!9:AK47&0&1"));
+    RunSeconds(1);
+
+    EXPECT_EQ(log.Take("Malformed loot event"), std::size(events));
+    EXPECT_EQ(log.Take("Malformed entry in room property dropItems4"), 1);
+    EXPECT_THAT(LootOf(boris), ElementsAre("1 1.15 1 M249&0&1", "9 1.15 9 AK47&0&1"));
+}
+
+} // namespace
+
+} // namespace vexmoor
