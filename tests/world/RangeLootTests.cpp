@@ -185,6 +185,39 @@ TEST_F(RangeLootTest, EveryWeaponTypeIsTakenByTouchAndAFullHandSwapsTheWeaponInI
     EXPECT_EQ(Backpacks().GetDropItemByPosition({80, 1.15f, 10})->Value(), "MGLMK1S&0&1#MP5&0&1");
 }
 
+TEST_F(RangeLootTest, WhatIsThrownOutOrLeftAtDeathStaysOnThisClientAndDoesNotOpenTheWindowByItself)
+{
+    auto& thrown = container.Resolve<IInventoryWindow>().OnThrowItem;
+    WalkTo({0, 0, -20});
+    IWeapon& rifle = Give(player, "AK47");
+    player.Inventory().Weapons().Remove(&rifle);
+    thrown(rifle.Data());
+    RunFrames(3);
+    ASSERT_EQ(Backpacks().Count(), 7);
+    const IDropItem& dropped = *Backpacks().GetDropItems().back();
+    EXPECT_EQ(dropped.Value(), "AK47&0&1");
+    EXPECT_NEAR(dropped.Position().y, 1.15f, 0.3f);
+    EXPECT_EQ(player.AvatarHittingController().DropItemsInAreaCount(), 1) << "It lies at the player's feet.";
+    EXPECT_FALSE(Window().IsOpen());
+
+    // Once away from every backpack, coming back opens it again; a throw-out into it gets a row.
+    WalkTo({0, 0, -40});
+    WalkTo({0, 0, -20});
+    ASSERT_TRUE(Window().IsOpen());
+    IWeapon& pistol = Give(player, "Glock17");
+    player.Inventory().Weapons().Remove(&pistol);
+    thrown(pistol.Data());
+    EXPECT_EQ(Backpacks().Count(), 7);
+    EXPECT_THAT(RowNames(), ElementsAre("AK47", "Glock17"));
+
+    player.Model().TakeDamage(player.Model().Hp(), EHitType::Normal, EDamageType::DeathArea, {}, 0, player.Id());
+    RunFrames(2);
+    ASSERT_EQ(Backpacks().Count(), 8);
+    EXPECT_EQ(Backpacks().GetDropItems().back()->Count(),
+              static_cast<int>(player.Inventory().Ammos().GetContainsItems().size()));
+    EXPECT_EQ(sync.Created, 0);
+}
+
 } // namespace
 
 } // namespace vexmoor
