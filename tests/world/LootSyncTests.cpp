@@ -1,8 +1,10 @@
 #include "contracts/battle/IObjectParentStorage.h"
+#include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/InventoryItemData.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/properties/INetworkProperties.h"
 #include "support/game/BattleTest.h"
+#include "world/backpackwindow/ITakeBackpackWindowController.h"
 #include "world/dropitems/IDropItems.h"
 #include "world/spawnpoints/SpawnPointProvidersContainer.h"
 
@@ -79,6 +81,10 @@ TEST_F(LootSyncTest, ThreeClientsSeeOneLootAndWhatOneTakesIsGoneForTheOthers)
     EXPECT_EQ(LootOf(boris), LootOf(anna));
     EXPECT_EQ(LootOf(clara), LootOf(anna));
     EXPECT_EQ(Loot(boris).GetCountByType(EDropItemType::WeaponBackpackStart), 60);
+    const auto& room = boris.Get<INetworkProperties>();
+    for (int part = 0; part < 6; ++part)
+        EXPECT_EQ(std::ranges::count(room.GetProperty(fmt::format("dropItems{}", part)).As<std::string>(), ';'), 9);
+    EXPECT_EQ(room.GetProperty("dropItems6").TryAs<std::string>(), nullptr);
 
     // Boris takes the weapon out of one backpack, and then the whole of another.
     IDropItem& first = *Loot(boris).GetDropItems()[0];
@@ -180,6 +186,25 @@ TEST_F(LootSyncTest, MalformedLootFromAPeerIsLoggedAndSkipped)
     EXPECT_EQ(log.Take("Malformed loot event"), std::size(events));
     EXPECT_EQ(log.Take("Malformed entry in room property dropItems4"), 1);
     EXPECT_THAT(LootOf(boris), ElementsAre("1 1.15 1 M249&0&1", "9 1.15 9 AK47&0&1"));
+}
+
+TEST_F(LootSyncTest, AnItemOfAKindThatThisClientDoesNotKnowLiesInTheBackpackWithoutARow)
+{
+    GameClient& anna = Join();
+    GameClient& boris = Join();
+    const Vector3 at{2, 1.15f, 2};
+    IDropItem& own = Unannounced(boris, at, "M249&0&1");
+    Raise(anna, ENetworkEvents::AddInnerItem, {{1, at}, {3, std::string("JETPACK&9&1")}});
+    RunSeconds(1);
+    ASSERT_EQ(own.Value(), "M249&0&1#JETPACK&9&1");
+
+    auto& window = boris.Get<ITakeBackpackWindowController>();
+    window.Initialize(boris.Get<IInventoryFactory>().CreateEmptyInventory());
+    window.Show();
+    window.Draw(std::vector{&own});
+    window.UpdateItemViewsStates();
+    EXPECT_EQ(boris.GetEngine().FindObject("Rows")->Children().size(), 1u);
+    window.Close();
 }
 
 } // namespace
