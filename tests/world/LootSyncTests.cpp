@@ -1,12 +1,11 @@
-#include "contracts/battle/IObjectParentStorage.h"
 #include "contracts/weapons/IInventory.h"
+#include "contracts/weapons/IInventoryWeaponGroup.h"
 #include "contracts/weapons/InventoryItemData.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/properties/INetworkProperties.h"
 #include "support/game/BattleTest.h"
 #include "world/backpackwindow/ITakeBackpackWindowController.h"
 #include "world/dropitems/IDropItems.h"
-#include "world/spawnpoints/SpawnPointProvidersContainer.h"
 
 namespace vexmoor
 {
@@ -22,25 +21,7 @@ using testing::SizeIs;
 class LootSyncTest : public BattleTest
 {
 protected:
-    GameClient& Join()
-    {
-        GameClient& client = JoinBattle(EGameMode::Survival);
-        // A scene whose set-up stops before its objects and services still gets the loot's share of them.
-        if (!client.Get<IObjectParentStorage>().GetParentObject(DropItemsParentName))
-        {
-            client.Get<IObjectParentStorage>().CreateParentObject(DropItemsParentName);
-            client.Get<ISpawnPointProvidersContainer>().Initialize();
-            client.Get<IDropItemSyncManager>().Initialize();
-        }
-        return client;
-    }
-
-    /// What a player's take does to a backpack, told to the others.
-    static void TakeOut(const GameClient& client, IDropItem& dropItem, IInventoryItemData& item)
-    {
-        dropItem.RemoveInnerItem(item);
-        Loot(client).RemoveInnerItem(dropItem, item);
-    }
+    GameClient& Join() { return JoinBattle(EGameMode::Survival); }
 
     static IDropItemMediator& Loot(const GameClient& client) { return client.Get<IDropItemMediator>(); }
 
@@ -91,7 +72,8 @@ TEST_F(LootSyncTest, ThreeClientsSeeOneLootAndWhatOneTakesIsGoneForTheOthers)
     IInventoryItemData& weapon = *first.GetItems().front();
     ASSERT_EQ(weapon.ItemType(), EInventoryItemType::Weapon);
     const std::string weaponName = weapon.Name();
-    TakeOut(boris, first, weapon);
+    first.Take(PlayerOf(boris), weapon);
+    ASSERT_NE(PlayerOf(boris).Inventory().Weapons().GetWeaponByName(weaponName), nullptr);
     Loot(boris).GetDropItems()[1]->Destroy();
 
     RunSeconds(1);
