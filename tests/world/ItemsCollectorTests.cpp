@@ -1,7 +1,16 @@
+#include "characters/hitting/IAvatarHittingController.h"
+#include "characters/spawning/IPlayerSpawnerBehavior.h"
 #include "contracts/weapons/IArmor.h"
+#include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/InventoryItemData.h"
+#include "services/analytics/IAnalyticsEvents.h"
+#include "support/game/BattleTest.h"
 #include "weapons/ArmoryTest.h"
+#include "world/backpackwindow/ITakeBackpackWindowController.h"
+#include "world/dropitems/IDropItems.h"
+#include "world/loot/ItemsCollector.h"
 #include "world/loot/ItemsCollectorRules.h"
+#include "world/spawnpoints/ISpawnPointProviders.h"
 
 #include <deque>
 
@@ -61,6 +70,61 @@ TEST_F(CollectorChoiceTest, WeaponsGoHeaviestFirstIntoTheirSlotsAndBringOnlyThei
     ASSERT_EQ(player.Inventory().Weapons().FreeLargeCount() + player.Inventory().Weapons().FreeEquipedCount(), 0);
     EXPECT_EQ(Choose({"AK47&0&1", "M4A1&0&1", "Glock17&0&1", "7.62mm&1&30", "5.56mm&1&60"}),
               "Glock17&0&1 7.62mm&1&30 5.56mm&1&60 ");
+}
+
+/// A Survival player who has touched down beside a backpack, with the take-backpack window open on it.
+class CollectorPaceTest : public BattleTest
+{
+protected:
+    CollectorPaceTest()
+    {
+        const Vector3 ground =
+            anna.Get<ISpawnPointProviderDropItem>().GetAllSpawnPoints()[0].Position - Vector3(0, 1.15f, 0);
+        anna.Get<IPlayerSpawnerBehavior>().SpawnPlayer(player, {ground, {}}, false);
+        backpack = &anna.Get<IDropItemSpawner>().CreateAndSpawnDropItem(
+            ground + Vector3(0, 1.15f, 0), "LIGHT_ARMOR&3&50#MEDIUM_AID_KIT&2&1#M249&0&1#9mm&1&30#5.56mm&1&60");
+        if (!RunUntil([&] { return player.AvatarHittingController().DropItemsInAreaCount() == 1; }, 2))
+            throw std::runtime_error("The backpack is out of reach.");
+        window.Initialize(player.Inventory());
+        window.Show();
+        window.Draw(player.AvatarHittingController().DropItemsInArea());
+        collector.Initialize(player);
+        collector.CollectItemsInArea(player.AvatarHittingController().DropItemsInArea());
+    }
+
+    /// Frames of 1/32 s, which add up exactly, on the collector's own clock.
+    void Wait(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            collector.CustomUpdate(1.0f / 32);
+    }
+
+    GameClient& anna = JoinBattle(EGameMode::Survival);
+    IPlayer& player = PlayerOf(anna);
+    ITakeBackpackWindowController& window = anna.Get<ITakeBackpackWindowController>();
+    ItemsCollector collector{anna.Get<IWeaponDataProvider>(),  window,
+                             anna.Get<IDropItemMediator>(),    anna.Get<IDropItemSpawner>(),
+                             anna.Get<IDropItemSyncManager>(), anna.Get<IAnalyticsEvents>()};
+    IDropItem* backpack = nullptr;
+};
+
+TEST_F(CollectorPaceTest, TheChosenItemsAreTakenOneEveryThirdOfASecondAfterAPause)
+{
+    // The pause ends in frame 10, and that frame already counts towards the first interval.
+    Wait(18);
+    EXPECT_EQ(backpack->Count(), 5);
+    Wait(1);
+    EXPECT_EQ(backpack->Value(), "MEDIUM_AID_KIT&2&1#M249&0&1#9mm&1&30#5.56mm&1&60") << "The armor first.";
+    Wait(9);
+    EXPECT_EQ(backpack->Count(), 4);
+    Wait(11);
+    EXPECT_EQ(backpack->Value(), "9mm&1&30#5.56mm&1&60");
+    EXPECT_NE(player.Inventory().Weapons().GetWeaponByName("M249"), nullptr);
+
+    // Closing the window stops what is left; the 9mm, for no weapon held, was never chosen.
+    window.Close();
+    Wait(30);
+    EXPECT_EQ(backpack->Value(), "9mm&1&30#5.56mm&1&60");
 }
 
 } // namespace
