@@ -72,7 +72,7 @@ TEST_F(CollectorChoiceTest, WeaponsGoHeaviestFirstIntoTheirSlotsAndBringOnlyThei
               "Glock17&0&1 7.62mm&1&30 5.56mm&1&60 ");
 }
 
-/// A Survival player who has touched down beside a backpack, with the take-backpack window open on it.
+/// A Survival player who has touched down 2 m before a backpack, with the take-backpack window open on it.
 class CollectorPaceTest : public BattleTest
 {
 protected:
@@ -82,7 +82,7 @@ protected:
             anna.Get<ISpawnPointProviderDropItem>().GetAllSpawnPoints()[0].Position - Vector3(0, 1.15f, 0);
         anna.Get<IPlayerSpawnerBehavior>().SpawnPlayer(player, {ground, {}}, false);
         backpack = &anna.Get<IDropItemSpawner>().CreateAndSpawnDropItem(
-            ground + Vector3(0, 1.15f, 0), "LIGHT_ARMOR&3&50#MEDIUM_AID_KIT&2&1#M249&0&1#9mm&1&30#5.56mm&1&60");
+            ground + Vector3(0, 1.15f, 2), "LIGHT_ARMOR&3&50#MEDIUM_AID_KIT&2&1#M249&0&1#9mm&1&30#5.56mm&1&60");
         if (!RunUntil([&] { return player.AvatarHittingController().DropItemsInAreaCount() == 1; }, 2))
             throw std::runtime_error("The backpack is out of reach.");
         window.Initialize(player.Inventory());
