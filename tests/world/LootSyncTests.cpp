@@ -4,8 +4,14 @@
 #include "network/events/INetworkEventSystem.h"
 #include "network/properties/INetworkProperties.h"
 #include "support/game/BattleTest.h"
+
+#include "contracts/battle/IGameRoundLandingAreaController.h"
+#include "weapons/aidkits/AidKitsController.h"
 #include "world/backpackwindow/ITakeBackpackWindowController.h"
 #include "world/dropitems/IDropItems.h"
+#include "world/loot/InventoryOperationsSurvival.h"
+#include "world/loot/ItemsCollector.h"
+#include <deque>
 
 namespace vexmoor
 {
@@ -187,6 +193,57 @@ TEST_F(LootSyncTest, AnItemOfAKindThatThisClientDoesNotKnowLiesInTheBackpackWith
     window.UpdateItemViewsStates();
     EXPECT_EQ(boris.GetEngine().FindObject("Rows")->Children().size(), 1u);
     window.Close();
+}
+
+/// Survival clients whose loot is handled as the mode will, with a landing area of 16 s that closes the room at 6 s.
+class StartBackpacksTest : public LootSyncTest
+{
+protected:
+    StartBackpacksTest()
+    {
+        SetConfig(EConfigProperty::RoomLandingAreaDuration, 16);
+        SetConfig(EConfigProperty::RoomTimeToCloseSurvival, 6);
+    }
+
+    GameClient& JoinLooting()
+    {
+        GameClient& client = Join();
+        Container& scene = client.GetBootstrapper().SceneContainer();
+        scene.Bind<IItemsCollector, ItemsCollector>();
+        scene.Bind<IAidKitsController, AidKitsController>();
+        loot.emplace_back(scene).Initialize(PlayerOf(client));
+        client.Get<IGameRoundLandingAreaController>().Initialize();
+        return client;
+    }
+
+    std::deque<InventoryOperationsSurvival> loot;
+};
+
+TEST_F(StartBackpacksTest, TheMasterLaysThemOutOnceAndANewMasterOnlyWhenItKnowsNone)
+{
+    GameClient& anna = JoinLooting();
+    GameClient& boris = JoinLooting();
+    GameClient& clara = JoinLooting();
+    ASSERT_FALSE(clara.Get<INetworkEventSystem>().LocalPlayerIsMaster()) << "All three are in one room.";
+    RunSeconds(5);
+    EXPECT_EQ(Loot(anna).Count(), 0) << "Not before the landing area's end.";
+    ASSERT_TRUE(RunUntil([&] { return Loot(boris).Count() > 0; }, 20));
+    RunSeconds(1);
+    for (const GameClient* client : {&anna, &boris, &clara})
+        EXPECT_EQ(Loot(*client).Count(), 60);
+
+    anna.Quit();
+    RunSeconds(2);
+    ASSERT_TRUE(boris.Get<INetworkEventSystem>().LocalPlayerIsMaster());
+    EXPECT_EQ(Loot(boris).Count(), 60) << "Boris knew the loot already.";
+
+    Loot(boris).DestroyAll();
+    RunSeconds(1);
+    ASSERT_EQ(Loot(clara).Count(), 0);
+    boris.Quit();
+    ASSERT_TRUE(RunUntil([&] { return Loot(clara).Count() > 0; }));
+    EXPECT_TRUE(clara.Get<INetworkEventSystem>().LocalPlayerIsMaster());
+    EXPECT_EQ(Loot(clara).Count(), 60) << "A fresh batch from the new master, who knew none.";
 }
 
 } // namespace
