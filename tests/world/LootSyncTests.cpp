@@ -5,12 +5,14 @@
 #include "network/properties/INetworkProperties.h"
 #include "support/game/BattleTest.h"
 
+#include "characters/spawning/IPlayerSpawnerBehavior.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
 #include "weapons/aidkits/AidKitsController.h"
 #include "world/backpackwindow/ITakeBackpackWindowController.h"
 #include "world/dropitems/IDropItems.h"
 #include "world/loot/InventoryOperationsSurvival.h"
 #include "world/loot/ItemsCollector.h"
+#include "world/spawnpoints/ISpawnPointProviders.h"
 #include <deque>
 
 namespace vexmoor
@@ -244,6 +246,42 @@ TEST_F(StartBackpacksTest, TheMasterLaysThemOutOnceAndANewMasterOnlyWhenItKnowsN
     ASSERT_TRUE(RunUntil([&] { return Loot(clara).Count() > 0; }));
     EXPECT_TRUE(clara.Get<INetworkEventSystem>().LocalPlayerIsMaster());
     EXPECT_EQ(Loot(clara).Count(), 60) << "A fresh batch from the new master, who knew none.";
+}
+
+TEST_F(StartBackpacksTest, WhatOnePlayerTakesByTouchIsGoneForTheOthers)
+{
+    SetConfig(EConfigProperty::RoomLandingAreaDuration, 600);
+    GameClient& anna = JoinLooting();
+    GameClient& boris = JoinLooting();
+    const Vector3 ground =
+        boris.Get<ISpawnPointProviderDropItem>().GetAllSpawnPoints()[0].Position - Vector3(0, 1.15f, 0);
+    boris.Get<IPlayerSpawnerBehavior>().SpawnPlayer(PlayerOf(boris), {ground, {}}, false);
+
+    IDropItem& thrown = Unannounced(anna, ground + Vector3(0, 1.15f, 2), "SVD&0&1#9mm&1&30#7.62mm&1&30");
+    anna.Get<IDropItemSyncManager>().SendCreateItem(thrown);
+    auto& window = boris.Get<ITakeBackpackWindowController>();
+    ASSERT_TRUE(RunUntil([&] { return window.IsOpen(); }, 3));
+    EXPECT_TRUE(boris.Touch().IsShown("ActionButton"));
+    boris.SaveScreenshot("Backpack-InReach");
+
+    // The collector takes the rifle and its ammo; the 9mm, which nothing held fires, is left to the player.
+    for (int frame = 0; frame < 45; ++frame)
+    {
+        RunFrames(1);
+        loot[1].CustomUpdate(frameTime);
+    }
+    ASSERT_EQ(thrown.Value(), "9mm&1&30");
+    EXPECT_NE(PlayerOf(boris).Inventory().Weapons().GetWeaponByName("SVD"), nullptr);
+    Fingers& fingers = boris.Touch();
+    fingers.Tap(*fingers.Find("Rows").Children().front());
+    fingers.Tap("Take");
+
+    RunSeconds(1);
+    EXPECT_EQ(Loot(boris).Count(), 0);
+    EXPECT_EQ(PlayerOf(boris).Inventory().Ammos().GetContainsItems().size(), 2u);
+    EXPECT_EQ(Loot(anna).Count(), 0) << "The emptied backpack is gone for Anna too.";
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_FALSE(fingers.IsShown("ActionButton"));
 }
 
 } // namespace
