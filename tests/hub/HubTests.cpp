@@ -1,31 +1,105 @@
-#include "characters/switcher/ICameraControllerSwitcher.h"
-#include "contracts/hub/IBaseWindowFSM.h"
-#include "support/game/GameTest.h"
+#include "characters/input/IInputController.h"
+#include "hub/connection/NetworkUiBaseBuilder.h"
+#include "hub/start/IStartModeGameController.h"
+#include "network/connection/INetworkConnector.h"
+#include "services/translator/ITranslator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "hub/HubTest.h"
 
 namespace vexmoor
 {
 namespace
 {
 
-class HubTest : public GameTest
-{
-protected:
-    /// Logs in and waits until the intro has handed the avatar over.
-    GameClient& Arrive(const ClientOptions& options = {})
-    {
-        GameClient& client = AddClientIn(ESceneType::Base, options);
-        EXPECT_TRUE(RunUntil([&] { return client.Get<ICameraControllerSwitcher>().CamerasCount() > 0; }, 20));
-        return client;
-    }
-};
+using namespace std::chrono_literals;
 
-TEST_F(HubTest, TheIntroEndsInTheMainMenuWithTheThirdPersonCamera)
+TEST_F(HubTest, TheIntroHidesTheAvatarAndHandsItOverInTheMainMenu)
+{
+    GameClient& anna = AddClientIn(ESceneType::Base);
+    EXPECT_FALSE(anna.Touch().IsShown("HUD/MoveStick")) << "The HUD waits for the intro.";
+    EXPECT_TRUE(anna.Touch().IsShown("MainMenu/Battle"));
+    // The shops fly from the player's camera, which the intro makes only at its end.
+    anna.Touch().Tap("MainMenu/Bank");
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
+
+    ASSERT_TRUE(RunUntil([&] { return HasControl(anna); }, 20));
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
+    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
+    for (const char* shown : {"HUD/MoveStick", "HUD/FistAttackButton", "SettingsButton", "Balance", "PlayerInfo"})
+        EXPECT_TRUE(anna.Touch().IsShown(shown)) << shown;
+    for (const char* hidden : {"HUD/ActionButton", "HUD/InventoryButton", "HUD/PlayerHp", "HUD/RoomTime"})
+        EXPECT_FALSE(anna.Touch().IsShown(hidden)) << hidden;
+    EXPECT_TRUE(anna.Touch().CanPress("MainMenu/Battle"));
+    anna.SaveScreenshot("hub-arrival");
+}
+
+TEST_F(HubTest, TheSettingsPagesLeadBackToTheirFirstPageAndCloseToTheMenu)
 {
     GameClient& anna = Arrive();
-    EXPECT_EQ(anna.Get<IBaseWindowFSM>().CurrentState(), EBaseWindowType::MainMenu);
-    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
+    auto& windows = WindowsOf(anna);
+
+    anna.Touch().Tap("SettingsButton");
+    EXPECT_EQ(windows.CurrentState(), EBaseWindowType::SettingsGeneral);
+    anna.Touch().Tap("OpenLanguage");
+    EXPECT_EQ(windows.CurrentState(), EBaseWindowType::SettingsLanguage);
+    anna.Touch().Tap("SettingsLanguage/Russian");
+    EXPECT_EQ(anna.Get<ITranslator>().CurrentLanguage(), ELanguage::Russian);
+    EXPECT_FALSE(anna.Touch().CanPress("SettingsLanguage/Russian"));
+    anna.SaveScreenshot("hub-language-ru");
+    anna.Touch().Tap("SettingsLanguage/Back");
+    EXPECT_EQ(windows.CurrentState(), EBaseWindowType::SettingsGeneral);
+    anna.Touch().Tap("SettingsGeneral/Close");
+    EXPECT_EQ(windows.CurrentState(), EBaseWindowType::MainMenu);
+
+    // While a page is up the avatar does not walk.
+    anna.Touch().Tap("SettingsButton");
+    const Vector3 before = AvatarPosition(anna);
+    const int thumb = anna.Touch().Down(OnStick);
+    anna.Touch().MoveBy(thumb, {0, 80}, 20);
+    anna.Touch().Up(thumb);
+    EXPECT_LT(Distance(AvatarPosition(anna), before), 0.05f);
+}
+
+TEST_F(HubTest, TheBankButtonFliesTheCameraToTheBankAndTheMenuBringsItBack)
+{
+    GameClient& anna = Arrive();
+    anna.Touch().Tap("MainMenu/Bank");
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::ShopBank);
+    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::Dialogues);
+    EXPECT_FALSE(anna.Touch().IsShown("HUD/MoveStick"));
+    EXPECT_FALSE(anna.Touch().IsShown("MainMenu/Battle"));
     RunSeconds(2);
-    anna.SaveScreenshot("hub-arrival");
+    const Vector3 viewpoint{-14, 1.9f, -6};
+    EXPECT_LT(Distance(Camera::Main(anna.GetEngine())->Object().Position(), viewpoint), 0.5f);
+
+    WindowsOf(anna).Switch(EBaseWindowType::MainMenu);
+    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
+    EXPECT_TRUE(anna.Touch().IsShown("HUD/MoveStick"));
+    EXPECT_TRUE(anna.Touch().IsShown("MainMenu/Battle"));
+}
+
+TEST_F(HubTest, ALostLinkDimsTheBattleButtonUntilTheHubIsBackInTheLobbyButNotOnceTheHubIsLeft)
+{
+    GameClient& anna = Arrive();
+    anna.Touch().Tap("SettingsButton");
+
+    anna.Link().Cut = true;
+    ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInLobby(); }, 30));
+    RunFrames(2);
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu) << "The menu comes back to show why.";
+    EXPECT_FALSE(anna.Touch().CanPress("MainMenu/Battle"));
+    anna.Link().Cut = false;
+    ASSERT_TRUE(RunUntil([&] { return anna.Touch().CanPress("MainMenu/Battle"); }, 30));
+
+    // What the installer does when the hub is left: the observer and the ads keep no hold on the hub.
+    anna.Touch().Tap("SettingsButton");
+    anna.Get<INetworkUiBuilder>().Dispose();
+    anna.Link().Cut = true;
+    ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInLobby(); }, 30));
+    RunSeconds(2);
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsGeneral);
+    EXPECT_TRUE(anna.Touch().Find("MainMenu/Battle").RequireComponent<ui::Button>().IsInteractable());
 }
 
 } // namespace
