@@ -58,7 +58,8 @@ protected:
         const GameObject& avatar = PlayerOf(client).AvatarTransformPoints().Object();
         const Vector3 facing = avatar.Forward();
         const Vector3 wanted = point - avatar.Position();
-        const float degrees = (std::atan2(wanted.x, wanted.z) - std::atan2(facing.x, facing.z)) * 180 / std::numbers::pi_v<float>;
+        const float degrees =
+            (std::atan2(wanted.x, wanted.z) - std::atan2(facing.x, facing.z)) * 180 / std::numbers::pi_v<float>;
         return std::remainder(degrees, 360.f);
     }
 
@@ -74,7 +75,8 @@ protected:
     }
 
     /// Faces the point and holds the stick forward until `arrived` holds, for at most that long.
-    template <class Condition> bool WalkTowards(GameClient& client, Vector3 point, Condition arrived, float seconds = 12)
+    template <class Condition>
+    bool WalkTowards(GameClient& client, Vector3 point, Condition arrived, float seconds = 12)
     {
         Face(client, point);
         const int thumb = client.Touch().Down(OnStick);

@@ -1,11 +1,11 @@
 #include "characters/input/IInputController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "hub/HubTest.h"
 #include "hub/connection/NetworkUiBaseBuilder.h"
 #include "hub/start/IStartModeGameController.h"
 #include "network/connection/INetworkConnector.h"
 #include "services/translator/ITranslator.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "hub/HubTest.h"
 
 namespace vexmoor
 {

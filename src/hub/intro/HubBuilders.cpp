@@ -53,8 +53,8 @@ void HudControllerBuilderBase::OnChangeCurrentWeapon(const IPlayer& player)
     const IWeaponsContainer& weapons = player.WeaponsContainer();
     const bool armed = weapons.CurrentWeapon() != weapons.DefaultWeapon();
     _hud.SetWeaponButtonsState(armed);
-    if (!armed)
-        _hud.SetElementState(FistAttackButton, true);
+    // A drawn weapon puts the fists' button away; the fists bring it back.
+    _hud.SetElementState(FistAttackButton, !armed);
     if (armed)
         _hud.SetElementState(ShotButtonForSniper, true);
     if (HoldsSniper(player))
