@@ -2,10 +2,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "hub/HubTest.h"
+#include "support/Fingers.h"
+
 #include "hub/connection/NetworkUiBaseBuilder.h"
 #include "hub/start/IStartModeGameController.h"
 #include "network/connection/INetworkConnector.h"
 #include "services/translator/ITranslator.h"
+#include <gmock/gmock.h>
 
 namespace vexmoor
 {
@@ -100,6 +103,20 @@ TEST_F(HubTest, ALostLinkDimsTheBattleButtonUntilTheHubIsBackInTheLobbyButNotOnc
     RunSeconds(2);
     EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsGeneral);
     EXPECT_TRUE(anna.Touch().Find("MainMenu/Battle").RequireComponent<ui::Button>().IsInteractable());
+}
+
+TEST_F(HubTest, TheOverlayFitsWideAndSquareScreensInBothLanguages)
+{
+    for (const auto& [size, language, name] : {std::tuple{Vector2(1280, 720), ELanguage::English, "hub-16x9-en"},
+                                               std::tuple{Vector2(960, 720), ELanguage::Russian, "hub-4x3-ru"},
+                                               std::tuple{Vector2(1680, 720), ELanguage::Russian, "hub-21x9-ru"}})
+    {
+        GameClient& client = Arrive({.ScreenSize = size, .Language = language});
+        RunSeconds(1);
+        EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
+        client.SaveScreenshot(name);
+        client.Quit();
+    }
 }
 
 } // namespace
