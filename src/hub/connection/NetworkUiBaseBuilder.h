@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "frame/common/IDisposable.h"
+#include "hub/connection/INetworkUiBuilder.h"
 
 namespace vexmoor
 {
@@ -15,14 +15,6 @@ class INetworkDiconnectObserver;
 class ISettingsServerController;
 enum class EConfigProperty;
 template <class T> class IConfigsProvider;
-
-/// Keeps a scene of menus connected to the service's lobby.
-class INetworkUiBuilder : public virtual IDisposable
-{
-public:
-    virtual ~INetworkUiBuilder() = default;
-    virtual void Build() = 0;
-};
 
 /// While the hub is open it reconnects after every loss, and the battle button waits for the link. Its callbacks go
 /// to app-wide services, so they are given up when the scene is left.
