@@ -4,6 +4,7 @@
 #include "hub/HubTest.h"
 #include "support/Fingers.h"
 
+#include "frame/profile/SharedData.h"
 #include "hub/connection/NetworkUiBaseBuilder.h"
 #include "hub/start/IStartModeGameController.h"
 #include "network/connection/INetworkConnector.h"
@@ -103,6 +104,17 @@ TEST_F(HubTest, ALostLinkDimsTheBattleButtonUntilTheHubIsBackInTheLobbyButNotOnc
     RunSeconds(2);
     EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsGeneral);
     EXPECT_TRUE(anna.Touch().Find("MainMenu/Battle").RequireComponent<ui::Button>().IsInteractable());
+}
+
+TEST_F(HubTest, ASavedSkinThatTheCatalogueNoLongerHasGivesWayToTheFirstDefault)
+{
+    GameClient& anna = Arrive();
+    anna.Get<SharedData>().SkinName = "RetiredSkin";
+    anna.Get<SharedData>().Save();
+    anna.Restart();
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base) && HasControl(anna); }, 40));
+    EXPECT_EQ(log.Take("The saved skin RetiredSkin is not in the catalogue"), 1);
+    EXPECT_EQ(anna.Get<SharedData>().SkinName, "TrainingSoldier");
 }
 
 TEST_F(HubTest, TheOverlayFitsWideAndSquareScreensInBothLanguages)

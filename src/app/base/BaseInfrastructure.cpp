@@ -14,10 +14,12 @@
 #include "contracts/characters/IPlayer.h"
 #include "contracts/economy/IDailyTasksProgressStorage.h"
 #include "contracts/economy/IGameStatisticStorage.h"
+#include "contracts/economy/ISkins.h"
 #include "contracts/weapons/IAmmo.h"
 #include "contracts/weapons/IWeaponSelector.h"
 #include "contracts/weapons/WeaponData.h"
 #include "economy/tasks/DailyTasksDataProvider.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/buildinfo/IPlayerSettingsDataProvider.h"
@@ -48,6 +50,27 @@
 
 namespace vexmoor
 {
+
+namespace
+{
+
+/// The profile's skin, or, when the catalogue no longer has it, the first one that everybody owns, which is then kept.
+const std::string& WornSkin(SharedData& profile, IShopSkinsDataProvider& catalogue)
+{
+    const auto skins = catalogue.GetShopSkinDatas();
+    if (std::ranges::find(skins, profile.SkinName, &ShopSkinData::Name) != skins.end())
+        return profile.SkinName;
+    if (const auto fallback = std::ranges::find_if(skins, &ShopSkinData::IsDefault); fallback != skins.end())
+    {
+        Log::Warning("The saved skin {} is not in the catalogue; {} is worn instead.", profile.SkinName,
+                     fallback->Name);
+        profile.SkinName = fallback->Name;
+        profile.Save();
+    }
+    return profile.SkinName;
+}
+
+} // namespace
 
 void BaseInfrastructure::Initialization()
 {
@@ -82,8 +105,9 @@ void BaseInfrastructure::LoadData()
 IPlayer& BaseInfrastructure::CreatePlayer()
 {
     Get<IAudioControllerBuilder>().Build();
-    const auto& profile = Get<SharedData>();
-    GameObject& avatar = Get<IPlayerViewsFactory>().CreateLocalViewObject(profile.SkinName);
+    auto& profile = Get<SharedData>();
+    GameObject& avatar =
+        Get<IPlayerViewsFactory>().CreateLocalViewObject(WornSkin(profile, Get<IShopSkinsDataProvider>()));
     IPlayer& player = Get<IPlayerBuilder>().BuildLocalPlayer(profile.PlayerNickname, avatar);
     // The hub has bullets, but no loot and no barrels.
     Get<IObjectParentStorage>().CreateParentObject(BulletsParentName);
