@@ -4,9 +4,13 @@
 #include "hub/HubTest.h"
 #include "support/Fingers.h"
 
+#include "contracts/hud/IHudController.h"
 #include "frame/profile/SharedData.h"
 #include "hub/connection/NetworkUiBaseBuilder.h"
+#include "hub/dialogues/Dialogues.h"
+#include "hub/menu/BaseWindows.h"
 #include "hub/start/IStartModeGameController.h"
+#include "hub/windows/BaseWindowStates.h"
 #include "network/connection/INetworkConnector.h"
 #include "services/translator/ITranslator.h"
 #include <gmock/gmock.h>
@@ -65,11 +69,20 @@ TEST_F(HubTest, TheSettingsPagesLeadBackToTheirFirstPageAndCloseToTheMenu)
     EXPECT_LT(Distance(AvatarPosition(anna), before), 0.05f);
 }
 
-TEST_F(HubTest, TheBankButtonFliesTheCameraToTheBankAndTheMenuBringsItBack)
+TEST_F(HubTest, AShopFlightPutsTheControlsAwayAndItsEndBringsThemBack)
 {
     GameClient& anna = Arrive();
+    // Until the bank stands in the camp its button leaves the player where he is.
     anna.Touch().Tap("MainMenu/Bank");
-    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::ShopBank);
+    EXPECT_TRUE(anna.Touch().IsShown("HUD/MoveStick"));
+    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
+    WindowsOf(anna).Switch(EBaseWindowType::MainMenu);
+
+    const WindowCameraServices services{anna.Get<IDialoguesCamera>(), anna.Get<ICameraControllerSwitcher>(),
+                                        anna.Get<IInputController>(), PlayerOf(anna),
+                                        anna.Get<IHudController>(),   anna.Get<IBaseWindowsController>()};
+    ShopCameraState bank(services, EDialogType::ShopBank);
+    bank.OnEnter(EBaseWindowType::MainMenu);
     EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::Dialogues);
     EXPECT_FALSE(anna.Touch().IsShown("HUD/MoveStick"));
     EXPECT_FALSE(anna.Touch().IsShown("MainMenu/Battle"));
@@ -77,7 +90,7 @@ TEST_F(HubTest, TheBankButtonFliesTheCameraToTheBankAndTheMenuBringsItBack)
     const Vector3 viewpoint{-14, 1.9f, -6};
     EXPECT_LT(Distance(Camera::Main(anna.GetEngine())->Object().Position(), viewpoint), 0.5f);
 
-    WindowsOf(anna).Switch(EBaseWindowType::MainMenu);
+    bank.OnExit(EBaseWindowType::MainMenu);
     EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
     EXPECT_TRUE(anna.Touch().IsShown("HUD/MoveStick"));
     EXPECT_TRUE(anna.Touch().IsShown("MainMenu/Battle"));

@@ -60,16 +60,16 @@ std::unique_ptr<IStateFSM<EBaseWindowType>> BaseWindowFSMFactory::CreateState(EB
     case Dialogues:
         return std::make_unique<DialoguesState>(Get<IDialoguesController>(), Get<IBasePlaceTriggerController>(),
                                                 Get<IDialoguesDataProvider>(), cameraServices());
-    // The economy's windows are bound by their own feature. Until one is, its state flies the camera alone, or does
-    // nothing at all.
+    // The economy's windows are bound by their own feature. Until one is, its state does nothing: a flight to a shop
+    // that is not there would leave the player with locked controls and no close button.
     case ShopSkins:
         if (auto* shop = _container.TryResolve<IShopSkinsController>())
             return std::make_unique<ShopSkinsState>(*shop, cameraServices());
-        return std::make_unique<ShopCameraState>(cameraServices(), EDialogType::ShopSkins);
+        return std::make_unique<MainMenuState>(input);
     case ShopBank:
         if (auto* shop = _container.TryResolve<IShopBankController>())
             return std::make_unique<ShopBankState>(*shop, cameraServices());
-        return std::make_unique<ShopCameraState>(cameraServices(), EDialogType::ShopBank);
+        return std::make_unique<MainMenuState>(input);
     case RateMeWindow:
         if (auto* window = _container.TryResolve<IRateMeWindowController>())
             return std::make_unique<RateMeWindowState>(*window, Get<IMessageBox>(), Get<ITranslator>(),
