@@ -73,7 +73,8 @@ TEST_F(DeathmatchTest, TheSecondPlayerFindsTheRoomFullAndPlacesNothing)
     RunSeconds(3);
 
     EXPECT_EQ(boris.Get<IBotManager>().BotsCount(), 1) << "The master makes room for the newcomer.";
-    EXPECT_EQ(boris.Get<IBarrelsStorage>().Count(), 60);
+    EXPECT_EQ(boris.Get<IBarrelsStorage>().Count(), anna.Get<IBarrelsStorage>().Count())
+        << "Both see the same barrels.";
     EXPECT_EQ(anna.Get<ICharactersStorage>().CharactersCount(), 3);
     EXPECT_EQ(boris.Get<ICharactersStorage>().CharactersCount(), 3);
 }

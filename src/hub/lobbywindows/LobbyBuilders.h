@@ -6,6 +6,7 @@
 #include "contracts/hub/LobbyWindowTypes.h"
 #include "frame/common/IDisposable.h"
 #include "frame/windows/IWindow.h"
+#include "hub/connection/INetworkUiBuilder.h"
 
 namespace vexmoor
 {
@@ -40,13 +41,6 @@ class IWindowFSMBuilder
 {
 public:
     virtual ~IWindowFSMBuilder() = default;
-    virtual void Build() = 0;
-};
-
-/// Keeps a scene of menus connected to the service's lobby.
-class INetworkUiBuilder : public virtual IDisposable
-{
-public:
     virtual void Build() = 0;
 };
 

@@ -1,0 +1,55 @@
+#include "engine/scene/Engine.h"
+#include "frame/profile/SharedData.h"
+#include "hub/HubTest.h"
+#include "hub/settings/SettingsServerView.h"
+#include "network/connection/INetworkConnector.h"
+
+namespace vexmoor
+{
+namespace
+{
+
+using HubRegionTest = HubTest;
+
+/// The row of another region that can be chosen now.
+SelectRegionRowView* ChoosableRow(GameClient& client)
+{
+    for (SelectRegionRowView* row :
+         client.GetEngine().FindObject("Regions")->GetComponentsInChildren<SelectRegionRowView>())
+        if (client.Touch().CanPress(*row))
+            return row;
+    return nullptr;
+}
+
+TEST_F(HubRegionTest, AConfirmedRegionIsKeptAndTheHubIsBuiltAgainOnIt)
+{
+    GameClient& anna = Arrive();
+    const RegionCode first = anna.Get<SharedData>().PreferredRegion;
+    anna.Touch().Tap("SettingsButton");
+    anna.Touch().Tap("OpenServer");
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsServer);
+    ASSERT_TRUE(RunUntil([&] { return ChoosableRow(anna) != nullptr; }, 10)) << "The pings come in.";
+    anna.SaveScreenshot("hub-regions");
+
+    // A cancel opens the page again and changes nothing.
+    anna.Touch().Tap(*ChoosableRow(anna));
+    anna.Touch().Tap("MessageWindow/Cancel");
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsServer);
+    EXPECT_EQ(anna.Get<SharedData>().PreferredRegion, first);
+
+    SelectRegionRowView& row = *ChoosableRow(anna);
+    const RegionCode chosen = row.Region();
+    anna.Touch().Tap(row);
+    anna.Touch().Tap("MessageWindow/Action");
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Login); }, 5));
+    EXPECT_EQ(anna.Get<SharedData>().PreferredRegion, chosen);
+
+    // The new hub measures again; the old one's pings and lost links reach nobody.
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base) && HasControl(anna); }, 40));
+    EXPECT_TRUE(anna.Get<INetworkConnector>().JoinedInLobby());
+    RunSeconds(7);
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
+}
+
+} // namespace
+} // namespace vexmoor

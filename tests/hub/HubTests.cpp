@@ -1,0 +1,148 @@
+#include "characters/input/IInputController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "hub/HubTest.h"
+#include "support/Fingers.h"
+
+#include "contracts/hud/IHudController.h"
+#include "frame/profile/SharedData.h"
+#include "hub/connection/NetworkUiBaseBuilder.h"
+#include "hub/dialogues/Dialogues.h"
+#include "hub/menu/BaseWindows.h"
+#include "hub/start/IStartModeGameController.h"
+#include "hub/windows/BaseWindowStates.h"
+#include "network/connection/INetworkConnector.h"
+#include "services/translator/ITranslator.h"
+#include <gmock/gmock.h>
+
+namespace vexmoor
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+TEST_F(HubTest, TheIntroHidesTheAvatarAndHandsItOverInTheMainMenu)
+{
+    GameClient& anna = AddClientIn(ESceneType::Base);
+    EXPECT_FALSE(anna.Touch().IsShown("HUD/MoveStick")) << "The HUD waits for the intro.";
+    EXPECT_TRUE(anna.Touch().IsShown("MainMenu/Battle"));
+    // The shops fly from the player's camera, which the intro makes only at its end.
+    anna.Touch().Tap("MainMenu/Bank");
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
+
+    ASSERT_TRUE(RunUntil([&] { return HasControl(anna); }, 20));
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
+    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
+    for (const char* shown : {"HUD/MoveStick", "HUD/FistAttackButton", "SettingsButton", "Balance", "PlayerInfo"})
+        EXPECT_TRUE(anna.Touch().IsShown(shown)) << shown;
+    for (const char* hidden : {"HUD/ActionButton", "HUD/InventoryButton", "HUD/PlayerHp", "HUD/RoomTime"})
+        EXPECT_FALSE(anna.Touch().IsShown(hidden)) << hidden;
+    EXPECT_TRUE(anna.Touch().CanPress("MainMenu/Battle"));
+    anna.SaveScreenshot("hub-arrival");
+}
+
+TEST_F(HubTest, TheSettingsPagesLeadBackToTheirFirstPageAndCloseToTheMenu)
+{
+    GameClient& anna = Arrive();
+    auto& windows = WindowsOf(anna);
+
+    anna.Touch().Tap("SettingsButton");
+    EXPECT_EQ(windows.CurrentState(), EBaseWindowType::SettingsGeneral);
+    anna.Touch().Tap("OpenLanguage");
+    EXPECT_EQ(windows.CurrentState(), EBaseWindowType::SettingsLanguage);
+    anna.Touch().Tap("SettingsLanguage/Russian");
+    EXPECT_EQ(anna.Get<ITranslator>().CurrentLanguage(), ELanguage::Russian);
+    EXPECT_FALSE(anna.Touch().CanPress("SettingsLanguage/Russian"));
+    anna.SaveScreenshot("hub-language-ru");
+    anna.Touch().Tap("SettingsLanguage/Back");
+    EXPECT_EQ(windows.CurrentState(), EBaseWindowType::SettingsGeneral);
+    anna.Touch().Tap("SettingsGeneral/Close");
+    EXPECT_EQ(windows.CurrentState(), EBaseWindowType::MainMenu);
+
+    // While a page is up the avatar does not walk.
+    anna.Touch().Tap("SettingsButton");
+    const Vector3 before = AvatarPosition(anna);
+    const int thumb = anna.Touch().Down(OnStick);
+    anna.Touch().MoveBy(thumb, {0, 80}, 20);
+    anna.Touch().Up(thumb);
+    EXPECT_LT(Distance(AvatarPosition(anna), before), 0.05f);
+}
+
+TEST_F(HubTest, AShopFlightPutsTheControlsAwayAndItsEndBringsThemBack)
+{
+    GameClient& anna = Arrive();
+    // Until the bank stands in the camp its button leaves the player where he is.
+    anna.Touch().Tap("MainMenu/Bank");
+    EXPECT_TRUE(anna.Touch().IsShown("HUD/MoveStick"));
+    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
+    WindowsOf(anna).Switch(EBaseWindowType::MainMenu);
+
+    const WindowCameraServices services{anna.Get<IDialoguesCamera>(), anna.Get<ICameraControllerSwitcher>(),
+                                        anna.Get<IInputController>(), PlayerOf(anna),
+                                        anna.Get<IHudController>(),   anna.Get<IBaseWindowsController>()};
+    ShopCameraState bank(services, EDialogType::ShopBank);
+    bank.OnEnter(EBaseWindowType::MainMenu);
+    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::Dialogues);
+    EXPECT_FALSE(anna.Touch().IsShown("HUD/MoveStick"));
+    EXPECT_FALSE(anna.Touch().IsShown("MainMenu/Battle"));
+    RunSeconds(2);
+    const Vector3 viewpoint{-14, 1.9f, -6};
+    EXPECT_LT(Distance(Camera::Main(anna.GetEngine())->Object().Position(), viewpoint), 0.5f);
+
+    bank.OnExit(EBaseWindowType::MainMenu);
+    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
+    EXPECT_TRUE(anna.Touch().IsShown("HUD/MoveStick"));
+    EXPECT_TRUE(anna.Touch().IsShown("MainMenu/Battle"));
+}
+
+TEST_F(HubTest, ALostLinkDimsTheBattleButtonUntilTheHubIsBackInTheLobbyButNotOnceTheHubIsLeft)
+{
+    GameClient& anna = Arrive();
+    anna.Touch().Tap("SettingsButton");
+
+    anna.Link().Cut = true;
+    ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInLobby(); }, 30));
+    RunFrames(2);
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu) << "The menu comes back to show why.";
+    EXPECT_FALSE(anna.Touch().CanPress("MainMenu/Battle"));
+    anna.Link().Cut = false;
+    ASSERT_TRUE(RunUntil([&] { return anna.Touch().CanPress("MainMenu/Battle"); }, 30));
+
+    // What the installer does when the hub is left: the observer and the ads keep no hold on the hub.
+    anna.Touch().Tap("SettingsButton");
+    anna.Get<INetworkUiBuilder>().Dispose();
+    anna.Link().Cut = true;
+    ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInLobby(); }, 30));
+    RunSeconds(2);
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsGeneral);
+    EXPECT_TRUE(anna.Touch().Find("MainMenu/Battle").RequireComponent<ui::Button>().IsInteractable());
+}
+
+TEST_F(HubTest, ASavedSkinThatTheCatalogueNoLongerHasGivesWayToTheFirstDefault)
+{
+    GameClient& anna = Arrive();
+    anna.Get<SharedData>().SkinName = "RetiredSkin";
+    anna.Get<SharedData>().Save();
+    anna.Restart();
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base) && HasControl(anna); }, 40));
+    EXPECT_EQ(log.Take("The saved skin RetiredSkin is not in the catalogue"), 1);
+    EXPECT_EQ(anna.Get<SharedData>().SkinName, "TrainingSoldier");
+}
+
+TEST_F(HubTest, TheOverlayFitsWideAndSquareScreensInBothLanguages)
+{
+    for (const auto& [size, language, name] : {std::tuple{Vector2(1280, 720), ELanguage::English, "hub-16x9-en"},
+                                               std::tuple{Vector2(960, 720), ELanguage::Russian, "hub-4x3-ru"},
+                                               std::tuple{Vector2(1680, 720), ELanguage::Russian, "hub-21x9-ru"}})
+    {
+        GameClient& client = Arrive({.ScreenSize = size, .Language = language});
+        RunSeconds(1);
+        EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
+        client.SaveScreenshot(name);
+        client.Quit();
+    }
+}
+
+} // namespace
+} // namespace vexmoor
