@@ -12,7 +12,7 @@ namespace vexmoor
 
 class IPlayer;
 
-/// The battle's sound sources and music, at the profile's volumes.
+/// A scene's sound sources and music, at the profile's volumes, which it follows.
 class IAudioControllerBuilder : public virtual IDisposable
 {
 public:

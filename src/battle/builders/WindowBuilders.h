@@ -11,7 +11,7 @@ namespace vexmoor
 class GameObject;
 class IPlayer;
 
-/// Registers the battle's windows and starts their state machine with none open.
+/// Registers a scene's windows and starts their state machine (in the battle with none open).
 class IWindowControllerBuilder
 {
 public:
@@ -20,7 +20,7 @@ public:
     virtual void Build() = 0;
 };
 
-/// Lets the settings and inventory windows' answers move the window state machine.
+/// Lets the windows' answers move the scene's window state machine.
 class IWindowFSMBuilder
 {
 public:

@@ -3,6 +3,8 @@
 // The lobby's set-up steps that join its windows: which window stands for which type, where each window's buttons
 // lead, what a lost link does to the menu, and the music.
 
+#include "battle/builders/SceneBuilders.h"
+#include "battle/builders/WindowBuilders.h"
 #include "contracts/hub/LobbyWindowTypes.h"
 #include "frame/common/IDisposable.h"
 #include "frame/windows/IWindow.h"
@@ -27,29 +29,6 @@ class ISettingsViewFilterController;
 class SharedData;
 enum class EConfigProperty;
 template <class T> class IConfigsProvider;
-
-/// Registers the lobby's windows and starts in the main menu.
-class IWindowControllerBuilder
-{
-public:
-    virtual ~IWindowControllerBuilder() = default;
-    virtual void Build() = 0;
-};
-
-/// Sends the windows' results to the lobby's window state machine.
-class IWindowFSMBuilder
-{
-public:
-    virtual ~IWindowFSMBuilder() = default;
-    virtual void Build() = 0;
-};
-
-/// The volumes, which follow the profile, and the scene's music.
-class IAudioControllerBuilder : public virtual IDisposable
-{
-public:
-    virtual void Build() = 0;
-};
 
 /// The windows that the lobby's machine opens, of the kinds this build has.
 struct LobbyWindows
