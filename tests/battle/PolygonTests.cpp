@@ -6,6 +6,7 @@
 #include "contracts/weapons/IWeapon.h"
 #include "contracts/weapons/IWeaponMagazine.h"
 #include "contracts/weapons/WeaponData.h"
+#include "contracts/world/SpawnPointInfo.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "support/game/BattleTest.h"
@@ -22,6 +23,31 @@ class PolygonTest : public BattleTest
 {
 protected:
     static void MoveTo(IPlayer& player, Vector3 position) { player.Model().SetPosition(position, true); }
+
+    /// The mode state makes the stand bots first, then the area bot, then the way bots group by group.
+    struct RangeBots
+    {
+        std::vector<IBot*> Stand;
+        IBot* Area = nullptr;
+        std::vector<IBot*> Way;
+    };
+
+    static RangeBots BotsOf(const GameClient& client)
+    {
+        const auto& bots = client.Get<IBotMediator>().GetBots();
+        const size_t stands = client.Get<ISpawnPointProviderPolygon>().GetAllStandPoints().size();
+        RangeBots range{.Stand = {bots.begin(), bots.begin() + static_cast<long>(stands)},
+                        .Area = bots.at(stands),
+                        .Way = {bots.begin() + static_cast<long>(stands) + 1, bots.end()}};
+        if (!range.Area->WeaponsContainer().HasWeapon())
+            throw std::runtime_error("The bot after the stand bots is not the armed area bot.");
+        return range;
+    }
+
+    static Vector3 Facing(const ICharacter& character)
+    {
+        return FromEuler(character.Model().Rotation()) * Axis::Forward;
+    }
 
     /// Marks the backpack's first row, as a finger does before it takes.
     static void TapFirstRow(GameClient& client)
@@ -84,6 +110,104 @@ TEST_F(PolygonTest, EveryWeaponTypeCanBeTakenAndItsAmmoDoesNotRunOut)
     anna.Touch().Tap("ReloadButton");
     RunSeconds(10);
     EXPECT_EQ(magazine.BulletCount(), magazine.BulletCountInMagazine());
+}
+
+TEST_F(PolygonTest, StandBotsFaceTheFiringLineInTheirFirstLifeAndTheirSecond)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    const RangeBots bots = BotsOf(anna);
+    ASSERT_FALSE(bots.Stand.empty());
+    const auto standPoints = anna.Get<ISpawnPointProviderPolygon>().GetAllStandPoints();
+    const auto standsOnAPoint = [&](const IBot& bot) {
+        return std::ranges::any_of(
+            standPoints, [&](const SpawnPointInfo& point) { return Distance(point.Position, bot.Position()) < 1; });
+    };
+    RunSeconds(2);
+    for (const IBot* bot : bots.Stand)
+    {
+        EXPECT_TRUE(standsOnAPoint(*bot));
+        EXPECT_THAT(Facing(*bot), Near(Vector3(-1, 0, 0), 0.01f));
+    }
+
+    IBot& victim = *bots.Stand.front();
+    Kill(victim);
+    RunSeconds(1);
+    EXPECT_FALSE(victim.Model().IsLive());
+    RunSeconds(2);
+    ASSERT_TRUE(victim.Model().IsLive()) << "Back two seconds after its death.";
+    EXPECT_TRUE(standsOnAPoint(victim));
+    RunSeconds(1);
+    EXPECT_THAT(Facing(victim), Near(Vector3(-1, 0, 0), 0.01f));
+}
+
+TEST_F(PolygonTest, WayBotsWalkToTheirEndsAndDieThereThenTheGroupSetsOutAgain)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    const RangeBots bots = BotsOf(anna);
+    std::vector<Vector3> ends;
+    std::vector<Vector3> starts;
+    for (const WayPointsGroup& group : anna.Get<ISpawnPointProviderPolygon>().GetAllWayPointsGroups())
+        for (const auto& [start, end] : group)
+        {
+            starts.push_back(start.Position);
+            ends.push_back(end.Position);
+        }
+    ASSERT_EQ(bots.Way.size(), ends.size());
+
+    std::vector<int> deaths(bots.Way.size());
+    for (size_t i = 0; i < bots.Way.size(); ++i)
+        bots.Way[i]->Model().OnDie += {this, [&, i] {
+                                           EXPECT_LE(Distance(bots.Way[i]->Position(), ends[i]), 2.5f)
+                                               << "Way bot " << i << " died away from its end.";
+                                           ++deaths[i];
+                                       }};
+    const auto everyBotDied = [&](int times) {
+        return std::ranges::all_of(deaths, [times](int count) { return count >= times; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return everyBotDied(1); }, 120));
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(bots.Way, [](IBot* bot) { return bot->Model().IsLive(); }); }, 10));
+    for (size_t i = 0; i < bots.Way.size(); ++i)
+        EXPECT_LT(Distance(bots.Way[i]->Position(), starts[i]), 3) << "Way bot " << i << " came back at its start.";
+    anna.SaveScreenshot("polygon-way-bots");
+    ASSERT_TRUE(RunUntil([&] { return everyBotDied(2); }, 120)) << "They walk to their ends in their second life too.";
+}
+
+TEST_F(PolygonTest, TheAreaBotRoamsFarFromEveryoneAndShootsWhoeverComesNear)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    IPlayer& player = PlayerOf(anna);
+    IBot& area = *BotsOf(anna).Area;
+    std::vector<Vector3> visited{area.Position()};
+    for (int i = 0; i < 40; ++i)
+    {
+        RunSeconds(1);
+        visited.push_back(area.Position());
+        for (const ICharacter* other : anna.Get<ICharactersStorage>().GetCharacters())
+        {
+            if (other != &area && other->Model().IsLive())
+            {
+                ASSERT_GT(Distance(other->Position(), area.Position()), 30) << "It keeps away from the others.";
+            }
+        }
+    }
+    EXPECT_GT(Distance(visited.front(), visited.back()) + Distance(visited.front(), visited[visited.size() / 2]), 5)
+        << "It walks between its points.";
+    EXPECT_EQ(player.Model().Hp(), player.Model().MaxHp());
+
+    const auto shootsThePlayer = [&] {
+        MoveTo(player, area.Position() + Vector3(10, 0.5f, 0));
+        const int hp = player.Model().Hp();
+        return RunUntil([&] { return player.Model().Hp() < hp || !player.Model().IsLive(); }, 10);
+    };
+    ASSERT_TRUE(shootsThePlayer());
+    anna.SaveScreenshot("polygon-area-bot");
+
+    Kill(area);
+    ASSERT_TRUE(RunUntil([&] { return area.Model().IsLive(); }, 5));
+    ASSERT_TRUE(area.WeaponsContainer().HasWeapon()) << "It keeps its gun in its second life.";
+    RunUntilSpawned(anna);
+    EXPECT_TRUE(shootsThePlayer()) << "And it goes on shooting.";
 }
 
 } // namespace
