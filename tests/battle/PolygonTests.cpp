@@ -1,5 +1,6 @@
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
+#include "contracts/battle/IGameRoundController.h"
 #include "contracts/characters/IWeaponsContainer.h"
 #include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/IInventoryWeaponGroup.h"
@@ -9,6 +10,8 @@
 #include "contracts/world/SpawnPointInfo.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/GameObject.h"
+#include "network/properties/INetworkProperties.h"
+#include "network/rooms/NetworkProperties.h"
 #include "support/game/BattleTest.h"
 #include "world/barrels/IBarrels.h"
 #include "world/spawnpoints/ISpawnPointProviderPolygon.h"
@@ -70,6 +73,43 @@ TEST_F(PolygonTest, TheRangeOpensWithItsBotsAndBarrels)
     EXPECT_EQ(anna.Get<IBarrelsStorage>().Count(), 60);
     RunSeconds(3);
     anna.SaveScreenshot("polygon-range");
+}
+
+TEST_F(PolygonTest, ThePlayerComesBackAtItsPointUnprotectedAfterEveryDeathWithTheRangesHud)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    IPlayer& player = PlayerOf(anna);
+    EXPECT_EQ(anna.Get<INetworkProperties>().GetProperty(NetworkProperties::Room::RoomIsClosed), NetworkValue("TRUE"));
+    const SpawnPointInfo& point = anna.Get<ISpawnPointProviderPolygon>().GetPlayerPoint();
+    const auto& loot = anna.Get<ISpawnPointProviderPolygon>().GetAllDropItemsPoints();
+    const auto rangeHud = [&] {
+        EXPECT_TRUE(anna.Touch().IsShown("Radar"));
+        for (const char* hidden : {"PlayerStats", "RoomTime", "PlayerArmor"})
+            EXPECT_FALSE(anna.Touch().IsShown(hidden)) << hidden;
+    };
+    EXPECT_THAT(player.Position(), Near(point.Position, 0.5f));
+    rangeHud();
+
+    for (int death = 1; death <= 3; ++death)
+    {
+        MoveTo(player, loot[death + 2].Position);
+        RunSeconds(1);
+        Kill(player);
+        RunFrames(2);
+        EXPECT_FALSE(anna.Touch().IsShown("ShotButton")) << "The HUD is off while the screen fades.";
+        RunUntilSpawned(anna);
+        EXPECT_THAT(player.Position(), Near(point.Position, 0.5f)) << "Death " << death;
+        EXPECT_FALSE(player.IsInvulnerability()) << "Death " << death;
+        rangeHud();
+    }
+    EXPECT_TRUE(anna.Get<IGameRoundController>().RoundInProgress());
+
+    // The controls of the first life still work: a loot point opens its backpack.
+    MoveTo(player, loot[3].Position);
+    RunSeconds(0.5f);
+    anna.Touch().Tap("ActionButton");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(anna.Touch().IsShown("Take"));
 }
 
 TEST_F(PolygonTest, EveryWeaponTypeCanBeTakenAndItsAmmoDoesNotRunOut)
