@@ -112,6 +112,20 @@ TEST_F(PolygonTest, ThePlayerComesBackAtItsPointUnprotectedAfterEveryDeathWithTh
     EXPECT_TRUE(anna.Touch().IsShown("Take"));
 }
 
+TEST_F(PolygonTest, ARangeIsClosedSoTheNextPlayerOpensOneOfItsOwn)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    GameClient& boris = AddPlayer(EGameMode::Polygon);
+    RunSeconds(3);
+    for (const GameClient* client : {&anna, &boris})
+    {
+        EXPECT_TRUE(client->Get<INetworkProperties>().LocalPlayerIsMaster());
+        EXPECT_EQ(client->Get<ICharactersStorage>().GetPlayers().size(), 1u);
+        EXPECT_EQ(client->Get<IBarrelsStorage>().Count(), 60);
+    }
+    EXPECT_EQ(boris.Get<IBotMediator>().BotCounts(), anna.Get<IBotMediator>().BotCounts());
+}
+
 TEST_F(PolygonTest, EveryWeaponTypeCanBeTakenAndItsAmmoDoesNotRunOut)
 {
     GameClient& anna = AddPlayer(EGameMode::Polygon);
