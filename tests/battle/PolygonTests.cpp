@@ -114,6 +114,7 @@ TEST_F(PolygonTest, ThePlayerComesBackAtItsPointUnprotectedAfterEveryDeathWithTh
 
 TEST_F(PolygonTest, ARangeIsClosedSoTheNextPlayerOpensOneOfItsOwn)
 {
+    SetConfig(EConfigProperty::MaxCharactersCountInPolygon, 4); // room for more, which only the closing refuses
     GameClient& anna = AddPlayer(EGameMode::Polygon);
     GameClient& boris = AddPlayer(EGameMode::Polygon);
     RunSeconds(3);
