@@ -1,3 +1,4 @@
+#include "bots/avatar/IBotAvatarController.h"
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
 #include "contracts/battle/IGameRoundController.h"
@@ -263,6 +264,35 @@ TEST_F(PolygonTest, TheAreaBotRoamsFarFromEveryoneAndShootsWhoeverComesNear)
     ASSERT_TRUE(area.WeaponsContainer().HasWeapon()) << "It keeps its gun in its second life.";
     RunUntilSpawned(anna);
     EXPECT_TRUE(shootsThePlayer()) << "And it goes on shooting.";
+}
+
+TEST_F(PolygonTest, TheAreaBotFiresAtTheDeadAndHoldsItsLockOnATargetThatWalksOff)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    IPlayer& player = PlayerOf(anna);
+    const RangeBots bots = BotsOf(anna);
+    IBot& area = *bots.Area;
+    IWeaponMagazine& magazine = *area.WeaponsContainer().CurrentWeapon()->WeaponMagazine();
+    const auto firesWithin = [&](float seconds) {
+        const int before = magazine.TotalBulletCount();
+        RunSeconds(seconds);
+        return magazine.TotalBulletCount() < before;
+    };
+    RunSeconds(2);
+    ASSERT_FALSE(firesWithin(3)) << "Nobody is near it yet.";
+
+    IBot& corpse = *bots.Stand.front();
+    Kill(corpse);
+    RunFrames(1);
+    corpse.Avatar().SetPosition(area.Position() + Vector3(8, 0.5f, 0));
+    EXPECT_TRUE(firesWithin(1.5f)) << "A dead character within reach is a target too.";
+    ASSERT_TRUE(RunUntil([&] { return corpse.Model().IsLive(); }, 3));
+
+    MoveTo(player, area.Position() + Vector3(0, 0.5f, 10));
+    RunSeconds(1);
+    MoveTo(player, area.Position() + Vector3(0, 0.5f, 35));
+    RunFrames(1);
+    EXPECT_TRUE(firesWithin(2)) << "With nobody else near, it stays on the player who walked off.";
 }
 
 } // namespace
