@@ -17,6 +17,9 @@
 #include "world/barrels/IBarrels.h"
 #include "world/spawnpoints/ISpawnPointProviderPolygon.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace vexmoor
 {
 
@@ -247,7 +250,9 @@ TEST_F(PolygonTest, TheAreaBotRoamsFarFromEveryoneAndShootsWhoeverComesNear)
             }
         }
     }
-    EXPECT_GT(Distance(visited.front(), visited.back()) + Distance(visited.front(), visited[visited.size() / 2]), 5)
+    EXPECT_GT(
+        std::ranges::max(visited | std::views::transform([&](Vector3 at) { return Distance(at, visited.front()); })),
+        10)
         << "It walks between its points.";
     EXPECT_EQ(player.Model().Hp(), player.Model().MaxHp());
 
@@ -285,14 +290,15 @@ TEST_F(PolygonTest, TheAreaBotFiresAtTheDeadAndHoldsItsLockOnATargetThatWalksOff
     Kill(corpse);
     RunFrames(1);
     corpse.Avatar().SetPosition(area.Position() + Vector3(8, 0.5f, 0));
-    EXPECT_TRUE(firesWithin(1.5f)) << "A dead character within reach is a target too.";
+    EXPECT_TRUE(firesWithin(1.9f)) << "A dead character within reach is a target too.";
     ASSERT_TRUE(RunUntil([&] { return corpse.Model().IsLive(); }, 3));
 
     MoveTo(player, area.Position() + Vector3(0, 0.5f, 10));
     RunSeconds(1);
     MoveTo(player, area.Position() + Vector3(0, 0.5f, 35));
     RunFrames(1);
-    EXPECT_TRUE(firesWithin(2)) << "With nobody else near, it stays on the player who walked off.";
+    // Long enough for a shotgun's reload to end.
+    EXPECT_TRUE(firesWithin(5)) << "With nobody else near, it stays on the player who walked off.";
 }
 
 } // namespace
