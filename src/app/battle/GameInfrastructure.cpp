@@ -78,6 +78,7 @@
 #include "weapons/items/IGrenade.h"
 #include "world/barrels/IBarrels.h"
 #include "world/dropitems/IDropItems.h"
+#include "world/spawnpoints/SpawnPointProviderPolygonView.h"
 #include "world/spawnpoints/SpawnPointProvidersContainer.h"
 
 namespace vexmoor
@@ -202,8 +203,9 @@ void GameInfrastructure::StartBattle(IPlayer& player)
     Get<IGameStatisticStorage>().Increment(EStatisticType::GameStart);
 
     const EGameMode mode = Get<INetworkRoomDataProvider<EGameMode>>().GetGameMode();
-    _currentGameModeState =
-        Get<IGameModeStateBuilder>().BuildGameModeState(mode, player, &_engine.RequireComponent<PlayerInfoView>());
+    const GameModeViews views{.PlayerInfo = &_engine.RequireComponent<PlayerInfoView>(),
+                              .PolygonSpawnPoints = _engine.FindComponent<SpawnPointProviderPolygonView>()};
+    _currentGameModeState = Get<IGameModeStateBuilder>().BuildGameModeState(mode, player, views);
 }
 
 void GameInfrastructure::StartAnalytics(IPlayer& player)

@@ -1,4 +1,5 @@
 #include "battle/modes/GameModeStateDeathmatch.h"
+#include "battle/modes/GameModeStatePolygon.h"
 #include "battle/modes/IGameModeState.h"
 #include "engine/core/Enum.h"
 
@@ -8,16 +9,18 @@ namespace vexmoor
 {
 
 IGameModeState* GameModeStateBuilder::BuildGameModeState(EGameMode mode, IPlayer& localPlayer,
-                                                         PlayerInfoView* playerInfoView)
+                                                         const GameModeViews& views)
 {
     IGameModeState* state = nullptr;
     switch (mode)
     {
     case EGameMode::Deathmatch:
-        state = &_container.Create<GameModeStateDeathmatch>(_container, playerInfoView);
+        state = &_container.Create<GameModeStateDeathmatch>(_container, views.PlayerInfo);
+        break;
+    case EGameMode::Polygon:
+        state = &_container.Create<GameModeStatePolygon>(_container, views.PlayerInfo, views.PolygonSpawnPoints);
         break;
     case EGameMode::Survival:
-    case EGameMode::Polygon:
         return nullptr;
     case EGameMode::Nothing:
         break;

@@ -10,6 +10,14 @@ namespace vexmoor
 
 class IPlayer;
 class PlayerInfoView;
+class SpawnPointProviderPolygonView;
+
+/// The scene's views that only some modes use; a scene without one leaves it null.
+struct GameModeViews
+{
+    PlayerInfoView* PlayerInfo = nullptr;
+    SpawnPointProviderPolygonView* PolygonSpawnPoints = nullptr;
+};
 
 /// The rules of the room's mode: it binds the mode's own services, places the local player and ends the battle.
 class IGameModeState : public virtual IUpdatable, public virtual IDisposable
@@ -23,10 +31,9 @@ class IGameModeStateBuilder
 public:
     virtual ~IGameModeStateBuilder() = default;
 
-    /// The state comes initialised. Throws for `Nothing`; null for Survival and the range, whose rules are still to
-    /// come: their scene is assembled and waits.
-    virtual IGameModeState* BuildGameModeState(EGameMode mode, IPlayer& localPlayer,
-                                               PlayerInfoView* playerInfoView) = 0;
+    /// The state comes initialised. Throws for `Nothing`; null for Survival, whose rules are still to come: its scene
+    /// is assembled and waits.
+    virtual IGameModeState* BuildGameModeState(EGameMode mode, IPlayer& localPlayer, const GameModeViews& views) = 0;
 };
 
 class GameModeStateBuilder final : public IGameModeStateBuilder
@@ -34,7 +41,7 @@ class GameModeStateBuilder final : public IGameModeStateBuilder
 public:
     explicit GameModeStateBuilder(Container& container) : _container(container) {}
 
-    IGameModeState* BuildGameModeState(EGameMode mode, IPlayer& localPlayer, PlayerInfoView* playerInfoView) override;
+    IGameModeState* BuildGameModeState(EGameMode mode, IPlayer& localPlayer, const GameModeViews& views) override;
 
 private:
     Container& _container;

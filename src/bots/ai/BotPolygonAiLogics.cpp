@@ -5,6 +5,7 @@
 #include "bots/avatar/IBotAvatarController.h"
 #include "bots/entity/IBot.h"
 #include "contracts/characters/ICharactersStorage.h"
+#include "engine/core/Random.h"
 #include "world/spawnpoints/ISpawnPointProviderPolygon.h"
 
 namespace vexmoor
@@ -65,8 +66,10 @@ void BotPolygonWayAiLogic::Dispose()
 
 BotPolygonAreaAiLogic::BotPolygonAreaAiLogic(IBot& bot, ICharactersStorage& characters,
                                              ISpawnPointProviderPolygon& points, Random& random)
-    : _bot(bot), _characters(characters), _points(points), _random(random)
+    : _bot(bot), _characters(characters), _random(random)
 {
+    for (const SpawnPointInfo& point : points.GetAllAreaPoints())
+        _areaPoints.push_back(point.Position);
     bot.OnDie += {this, &BotPolygonAreaAiLogic::OnDie};
 }
 
@@ -85,9 +88,10 @@ void BotPolygonAreaAiLogic::CustomUpdate(float deltaTime)
 
 void BotPolygonAreaAiLogic::Walk()
 {
-    if (_walkingPoint && Distance(_bot.Position(), *_walkingPoint) > ArrivalDistance)
+    // A range without area points leaves it where it was placed.
+    if (_areaPoints.empty() || (_walkingPoint && Distance(_bot.Position(), *_walkingPoint) > ArrivalDistance))
         return;
-    _walkingPoint = _points.GetRandomAreaPoint().Position;
+    _walkingPoint = _random.Pick(_areaPoints);
     _bot.Avatar().SetMoveState(true);
     _bot.Avatar().SetTargetPosition(*_walkingPoint);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 
 #include <optional>
+#include <vector>
 
 namespace vexmoor
 {
@@ -67,7 +68,8 @@ private:
 
     IBot& _bot;
     ICharactersStorage& _characters;
-    ISpawnPointProviderPolygon& _points;
+    /// Taken once: the range's points do not move.
+    std::vector<Vector3> _areaPoints;
     Random& _random;
     std::optional<LockTarget> _lock;
     std::optional<Vector3> _walkingPoint;
