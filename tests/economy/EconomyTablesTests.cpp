@@ -58,7 +58,8 @@ TEST(EconomyTablesTest, TheShopsTasksAndLeaguesFitTheRules)
         }
     }
 
-    for (const auto& [name, product] : Table("ShopBank").AsObject())
+    const Json bank = Table("ShopBank");
+    for (const auto& [name, product] : bank.AsObject())
     {
         EXPECT_EQ(product.Find("CurrencyType")->AsString(), "Ad") << name;
         EXPECT_LT(product.Find("Bonus")->AsInteger(), product.Find("SoftAmount")->AsInteger()) << name;
@@ -66,7 +67,8 @@ TEST(EconomyTablesTest, TheShopsTasksAndLeaguesFitTheRules)
 
     // Three slots of different kinds always leave a fourth kind to replace one with.
     std::map<int, std::set<std::string>> kinds;
-    for (const auto& [id, task] : Table("DailyTasks").AsObject())
+    const Json tasks = Table("DailyTasks");
+    for (const auto& [id, task] : tasks.AsObject())
         if (task.Find("Enabled")->AsBool())
             kinds[static_cast<int>(task.Find("Rank")->AsInteger())].insert(task.Find("TaskType")->AsString());
     for (const int rank : {1, 2, 3})
@@ -75,7 +77,8 @@ TEST(EconomyTablesTest, TheShopsTasksAndLeaguesFitTheRules)
     // Bands that touch from 0 upwards, each some battles of about 10 points wide.
     int64_t next = 0;
     int count = 0;
-    for (const auto& [name, league] : Table("Leagues").AsObject())
+    const Json leagues = Table("Leagues");
+    for (const auto& [name, league] : leagues.AsObject())
     {
         EXPECT_EQ(league.Find("LowValue")->AsInteger(), next) << name;
         next = league.Find("HighValue")->AsInteger() + 1;
