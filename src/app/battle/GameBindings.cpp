@@ -80,6 +80,7 @@
 #include "hud/hitmarker/CrosshairHitController.h"
 #include "hud/layout/UiLayoutDataProvider.h"
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
+#include "hud/performance/BattlePerfomanceController.h"
 #include "hud/windows/GameWindowFsm.h"
 #include "services/abtests/ABTestFirstDropItemGoodWeapon.h"
 #include "weapons/armor/ArmorController.h"
@@ -201,7 +202,7 @@ void BindHud(Container& container)
     //+ container.Bind<IBattleResultsController, BattleResultsController>();
     //+ container.Bind<IBattleResultsPerson, BattleResultsPersonController>();
     container.Bind<ICrosshairHitController, CrosshairHitController>();
-    //+ container.Bind<IBattlePerfomanceController, BattlePerfomanceController>();
+    container.Bind<IBattlePerfomanceController, BattlePerfomanceController>();
     //+ container.Bind<IRadar, RadarController>();
     //+ container.Bind<IFullScreenMap, FullScreenMapController>();
     container.Bind<IUiLayoutDataProvider, UiLayoutDataProvider>();
