@@ -81,6 +81,7 @@
 #include "hud/layout/UiLayoutDataProvider.h"
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
 #include "hud/performance/BattlePerfomanceController.h"
+#include "hud/results/BattleResultsController.h"
 #include "hud/windows/GameWindowFsm.h"
 #include "services/abtests/ABTestFirstDropItemGoodWeapon.h"
 #include "weapons/armor/ArmorController.h"
@@ -199,7 +200,7 @@ void BindHud(Container& container)
     //+ container.Bind<IGameEventsInfoController, GameEventsInfoController>();
     container.Bind<IHudController, HudController>();
     //+ container.Bind<ITabMenuController, TabMenuController>();
-    //+ container.Bind<IBattleResultsController, BattleResultsController>();
+    container.Bind<IBattleResultsController, BattleResultsController>();
     //+ container.Bind<IBattleResultsPerson, BattleResultsPersonController>();
     container.Bind<ICrosshairHitController, CrosshairHitController>();
     container.Bind<IBattlePerfomanceController, BattlePerfomanceController>();

@@ -20,6 +20,7 @@
 #include "hub/settings/SettingsGeneralView.h"
 #include "hud/damage/DamageIndicatorView.h"
 #include "hud/elements/HudControllerView.h"
+#include "hud/results/BattleResultsView.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
 #include "world/backpackwindow/TakeBackpackWindowView.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
@@ -42,7 +43,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<IGameRoundController>(_engine.RequireComponent<GameRoundView>());
     Join<IGameRoundLandingAreaController>(_engine.RequireComponent<GameRoundLandingAreaView>());
     //+ Join<ITabMenuController>(_engine.RequireComponent<TabMenuControllerView>());
-    //+ Join<IBattleResultsController>(_engine.RequireComponent<BattleResultsView>());
+    Join<IBattleResultsController>(_engine.RequireComponent<BattleResultsView>());
     //+ Join<IBattleResultsPerson>(_engine.RequireComponent<BattleResultsPersonView>());
     Join<IInventoryWindow>(_engine.RequireComponent<InventoryWindowView>());
     Join<ITakeBackpackWindowController>(_engine.RequireComponent<TakeBackpackWindowView>());
