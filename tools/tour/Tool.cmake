@@ -1,0 +1,1 @@
+vexmoor_program(vexmoor-tour tools/tour FLOORS game-harness ASSETS PRECOMPILED precompiled-tests)
