@@ -78,6 +78,8 @@
 #include "hud/elements/HudController.h"
 #include "hud/elements/HudControllerBuilderGame.h"
 #include "hud/hitmarker/CrosshairHitController.h"
+#include "hud/killfeed/GameEventsBinder.h"
+#include "hud/killfeed/GameEventsInfoController.h"
 #include "hud/layout/UiLayoutDataProvider.h"
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
 #include "hud/performance/BattlePerfomanceController.h"
@@ -197,7 +199,8 @@ void BindHud(Container& container)
 {
     //+ container.Bind<IDecalController, DecalController>();
     //+ container.Bind<IPlayersTableController, PlayersTableController>();
-    //+ container.Bind<IGameEventsInfoController, GameEventsInfoController>();
+    container.Bind<IGameEventsInfoController, GameEventsInfoController>();
+    container.Bind<IGameEventsBinder, GameEventsBinder>();
     container.Bind<IHudController, HudController>();
     //+ container.Bind<ITabMenuController, TabMenuController>();
     container.Bind<IBattleResultsController, BattleResultsController>();

@@ -57,6 +57,7 @@
 #include "hud/damage/IDamageIndicator.h"
 #include "hud/elements/IHudControllerBuilder.h"
 #include "hud/hitmarker/ICrosshairHitController.h"
+#include "hud/killfeed/IGameEventsInfoController.h"
 #include "hud/layout/IUiLayoutDataProvider.h"
 #include "hud/layout/IUiLayoutDataProviderBuilder.h"
 #include "hud/map/IFullScreenMap.h"
@@ -127,7 +128,7 @@ void GameInfrastructure::LoadData()
     Get<IGrenadeDataProvider>().LoadData("Jsons/Grenade");
     Get<IBarrelsInfoDataProvider>().LoadData("Jsons/Barrels");
     Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
-    //+ Get<IGameEventsInfoController>().LoadGameEventIcons();
+    Get<IGameEventsInfoController>().LoadGameEventIcons();
     Get<IPlayerSettingsDataProvider>().Load();
     Get<IGameStatisticStorage>().Load();
 }

@@ -20,6 +20,7 @@
 #include "hub/settings/SettingsGeneralView.h"
 #include "hud/damage/DamageIndicatorView.h"
 #include "hud/elements/HudControllerView.h"
+#include "hud/killfeed/GameEventsInfoView.h"
 #include "hud/results/BattleResultsView.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
 #include "world/backpackwindow/TakeBackpackWindowView.h"
@@ -35,7 +36,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<IInputController>(_engine.RequireComponent<InputControllerView>());
     Join<IGameSceneLogic>(_engine.RequireComponent<GameSceneLogicView>());
     //+ Join<IPlayersTableController>(_engine.RequireComponent<PlayersTableControllerView>());
-    //+ Join<IGameEventsInfoController>(_engine.RequireComponent<GameEventsInfoView>());
+    Join<IGameEventsInfoController>(_engine.RequireComponent<GameEventsInfoView>());
     //+ Join<IDecalController>(_engine.RequireComponent<DecalControllerView>());
     Join<IScreenFadeController>(_engine.RequireComponent<ScreenFadeView>());
     Join<IHudController>(_engine.RequireComponent<HudControllerView>());
