@@ -83,6 +83,7 @@
 #include "hud/layout/UiLayoutDataProvider.h"
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
 #include "hud/performance/BattlePerfomanceController.h"
+#include "hud/radar/RadarController.h"
 #include "hud/results/BattleResultsController.h"
 #include "hud/windows/GameWindowFsm.h"
 #include "services/abtests/ABTestFirstDropItemGoodWeapon.h"
@@ -207,7 +208,7 @@ void BindHud(Container& container)
     //+ container.Bind<IBattleResultsPerson, BattleResultsPersonController>();
     container.Bind<ICrosshairHitController, CrosshairHitController>();
     container.Bind<IBattlePerfomanceController, BattlePerfomanceController>();
-    //+ container.Bind<IRadar, RadarController>();
+    container.Bind<IRadar, RadarController>();
     //+ container.Bind<IFullScreenMap, FullScreenMapController>();
     container.Bind<IUiLayoutDataProvider, UiLayoutDataProvider>();
     container.Bind<IDamageIndicator, DamageIndicatorController>();

@@ -21,6 +21,7 @@
 #include "hud/damage/DamageIndicatorView.h"
 #include "hud/elements/HudControllerView.h"
 #include "hud/killfeed/GameEventsInfoView.h"
+#include "hud/radar/RadarView.h"
 #include "hud/results/BattleResultsView.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
 #include "world/backpackwindow/TakeBackpackWindowView.h"
@@ -53,7 +54,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<ISpawnPointProviderDropItem>(objects.SpawnPointProviderDropItemView);
     Join<ISpawnPointProviderAirplane>(objects.SpawnPointProviderAirplaneView);
     Join<ISpawnPointProviderWalkingCamera>(objects.SpawnPointProviderWalkingCameraView);
-    //+ Join<IRadar>(_engine.RequireComponent<RadarView>());
+    Join<IRadar>(_engine.RequireComponent<RadarView>());
     //+ Join<IFullScreenMap>(_engine.RequireComponent<FullScreenMapView>());
     Join<IKillCameraController>(_engine.RequireComponent<KillCameraView>());
     Join<ICameraShaker>(camera.AddComponent<CameraShakerView>());

@@ -1,0 +1,113 @@
+#include "contracts/characters/ICharacterModel.h"
+#include "contracts/characters/ICharactersStorage.h"
+#include "contracts/characters/IPlayer.h"
+#include "engine/scene/ObjectPools.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "frame/pooling/IPoolWrapper.h"
+#include "hud/HudTest.h"
+#include "hud/radar/MapPointView.h"
+#include "hud/radar/RadarController.h"
+#include "hud/radar/RadarView.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+struct WindowSteps final : IWindowFSM<EGameWindowType>
+{
+    EGameWindowType CurrentState() const override { return Steps.empty() ? EGameWindowType{} : Steps.back(); }
+    void Initialize(EGameWindowType) override {}
+    void Advance(EGameWindowType windowType) override { Steps.push_back(windowType); }
+    void Dispose() override {}
+
+    std::vector<EGameWindowType> Steps;
+};
+
+class RadarTest : public HudTest
+{
+protected:
+    RadarTest()
+    {
+        // A scene declares the pools of its templates as it loads.
+        const std::string pools[] = {"Ui/Hud/MapPointView"};
+        engine.Pools().Declare(pools);
+        ui::Rect::Of(view).AttachTo(*screen.Find("HUD/Radar"));
+        Join<RadarView>(radar).Initialize(player, {170, 0, 170}, {-170, 0, -170});
+    }
+
+    GameObject& Window() { return *view.Find("Window"); }
+    Vector2 MapCorner() { return view.Find("Window/Map")->RequireComponent<ui::Image>().UvRect().Min; }
+    /// The points that the radar draws, by where they lie in its window.
+    std::vector<Vector2> ShownPoints()
+    {
+        std::vector<Vector2> shown;
+        for (const GameObject* child : Window().Children())
+            if (const auto* point = child->GetComponent<MapPointView>();
+                point && child->Name() != "Self" && point->IsActive() && point->IsShown())
+                shown.push_back(ui::Rect::Of(*const_cast<GameObject*>(child)).AnchoredPosition());
+        return shown;
+    }
+    void Frame()
+    {
+        radar.CustomUpdate(0.02f);
+        RunFrames(1);
+    }
+
+    GameObject& view = Instantiate(R"({"extends": "Ui/Battle/Radar"})");
+    WindowSteps windows;
+    RadarController radar{container.Resolve<ICharactersStorage>(), container.Resolve<IPoolWrapper>(), elements, windows,
+                          container};
+};
+
+TEST_F(RadarTest, ThePointsInsideTheSquareAroundThePlayerShowWhereTheyAre)
+{
+    AddPlayer({20, 0, -30}, false);
+    Frame();
+    const Vector2 before = MapCorner();
+    player.Model().SetPosition({34, 0, 0}, false);
+    Frame();
+    EXPECT_TRUE(ShownPoints().empty()) << "no points before the radar is shown";
+    EXPECT_FLOAT_EQ(MapCorner().x, before.x + 34.0f / 340) << "but the map follows the player";
+
+    radar.Show();
+    AddPlayer({34 + 75, 0, 0}, false);
+    AddPlayer({34, 0, -75}, false);
+    Frame();
+    EXPECT_TRUE(fingers.IsShown("HUD/Radar"));
+    const float half = ui::Rect::Of(Window()).Size().x / 2;
+    ASSERT_EQ(ShownPoints().size(), 1u) << "the edges of the square are outside";
+    EXPECT_NEAR(ShownPoints()[0].x, half * -14 / 75, 0.01f);
+    EXPECT_NEAR(ShownPoints()[0].y, half * -30 / 75, 0.01f);
+
+    fingers.Tap("HUD/Radar");
+    EXPECT_EQ(windows.Steps, std::vector{EGameWindowType::FullScreenMap});
+}
+
+TEST_F(RadarTest, ADeadCharactersPointFadesWhereItWasAndALeaverGivesHisBack)
+{
+    radar.Show();
+    IPlayer& other = AddPlayer({10, 0, 10}, false);
+    Frame();
+    ASSERT_EQ(ShownPoints().size(), 1u);
+
+    other.Die();
+    other.Model().SetPosition({500, 0, 500}, false);
+    Frame();
+    EXPECT_TRUE(ShownPoints().empty());
+    const GameObject& point = *Window().Children().back();
+    EXPECT_TRUE(point.RequireComponent<MapPointView>().IsActive()) << "neither hidden nor moved while dead";
+
+    auto& storage = container.Resolve<ICharactersStorage>();
+    storage.RemoveCharacter(&other);
+    EXPECT_FALSE(point.IsActiveSelf()) << "back in the pool";
+    AddPlayer({0, 0, 5}, false);
+    Frame();
+    EXPECT_EQ(ShownPoints().size(), 1u);
+}
+
+} // namespace
+
+} // namespace vexmoor
