@@ -82,6 +82,7 @@
 #include "hud/killfeed/GameEventsInfoController.h"
 #include "hud/layout/UiLayoutDataProvider.h"
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
+#include "hud/nameplates/DecalController.h"
 #include "hud/performance/BattlePerfomanceController.h"
 #include "hud/radar/RadarController.h"
 #include "hud/results/BattleResultsController.h"
@@ -198,7 +199,7 @@ void BindBots(Container& container)
 
 void BindHud(Container& container)
 {
-    //+ container.Bind<IDecalController, DecalController>();
+    container.Bind<IDecalController, DecalController>();
     //+ container.Bind<IPlayersTableController, PlayersTableController>();
     container.Bind<IGameEventsInfoController, GameEventsInfoController>();
     container.Bind<IGameEventsBinder, GameEventsBinder>();

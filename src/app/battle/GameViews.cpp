@@ -21,6 +21,7 @@
 #include "hud/damage/DamageIndicatorView.h"
 #include "hud/elements/HudControllerView.h"
 #include "hud/killfeed/GameEventsInfoView.h"
+#include "hud/nameplates/DecalControllerView.h"
 #include "hud/radar/RadarView.h"
 #include "hud/results/BattleResultsView.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
@@ -38,7 +39,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<IGameSceneLogic>(_engine.RequireComponent<GameSceneLogicView>());
     //+ Join<IPlayersTableController>(_engine.RequireComponent<PlayersTableControllerView>());
     Join<IGameEventsInfoController>(_engine.RequireComponent<GameEventsInfoView>());
-    //+ Join<IDecalController>(_engine.RequireComponent<DecalControllerView>());
+    Join<IDecalController>(_engine.RequireComponent<DecalControllerView>());
     Join<IScreenFadeController>(_engine.RequireComponent<ScreenFadeView>());
     Join<IHudController>(_engine.RequireComponent<HudControllerView>());
     Join<IMessageBox>(_engine.RequireComponent<MessageBoxControllerView>());
