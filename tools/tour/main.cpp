@@ -105,7 +105,8 @@ void TourResults(Tour& tour, GameClient& client)
 
 void TourDeathmatch(Tour& tour)
 {
-    GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Deathmatch});
+    // A debug build, for the service window's pages.
+    GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Deathmatch, .IsDevelopmentBuild = true});
     tour.Stop("deathmatch", [&] {
         tour.ReachScene(client, ESceneType::Game);
         tour.playground.RunSeconds(5);
@@ -118,6 +119,21 @@ void TourDeathmatch(Tour& tour)
             throw std::runtime_error("its button opens nothing");
         tour.Shoot(client, "inventory");
         client.Touch().Tap("Close");
+        tour.playground.RunFrames(10);
+    });
+    tour.Stop("players table", [&] {
+        client.Touch().Tap("HUD/PlayersTableButton");
+        tour.playground.RunFrames(10);
+        if (!client.Touch().IsShown("PlayersTable/Window"))
+            throw std::runtime_error("its button opens nothing");
+        tour.Shoot(client, "players-table");
+        for (const char* page : {"Bots", "Network"})
+        {
+            client.Touch().Tap(std::string("Tabs/") + page);
+            tour.playground.RunFrames(3);
+            tour.Shoot(client, fmt::format("players-table-{}", page));
+        }
+        client.Touch().Tap("PlayersTable/Window/Frame/Close");
         tour.playground.RunFrames(10);
     });
     tour.Stop("results", [&] { TourResults(tour, client); });

@@ -84,8 +84,10 @@
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
 #include "hud/nameplates/DecalController.h"
 #include "hud/performance/BattlePerfomanceController.h"
+#include "hud/playerstable/PlayersTableController.h"
 #include "hud/radar/RadarController.h"
 #include "hud/results/BattleResultsController.h"
+#include "hud/tabs/TabMenuController.h"
 #include "hud/windows/GameWindowFsm.h"
 #include "services/abtests/ABTestFirstDropItemGoodWeapon.h"
 #include "weapons/armor/ArmorController.h"
@@ -200,11 +202,11 @@ void BindBots(Container& container)
 void BindHud(Container& container)
 {
     container.Bind<IDecalController, DecalController>();
-    //+ container.Bind<IPlayersTableController, PlayersTableController>();
+    container.Bind<IPlayersTableController, PlayersTableController>();
     container.Bind<IGameEventsInfoController, GameEventsInfoController>();
     container.Bind<IGameEventsBinder, GameEventsBinder>();
     container.Bind<IHudController, HudController>();
-    //+ container.Bind<ITabMenuController, TabMenuController>();
+    container.Bind<ITabMenuController, TabMenuController>();
     container.Bind<IBattleResultsController, BattleResultsController>();
     //+ container.Bind<IBattleResultsPerson, BattleResultsPersonController>();
     container.Bind<ICrosshairHitController, CrosshairHitController>();

@@ -22,8 +22,10 @@
 #include "hud/elements/HudControllerView.h"
 #include "hud/killfeed/GameEventsInfoView.h"
 #include "hud/nameplates/DecalControllerView.h"
+#include "hud/playerstable/PlayersTableControllerView.h"
 #include "hud/radar/RadarView.h"
 #include "hud/results/BattleResultsView.h"
+#include "hud/tabs/TabMenuControllerView.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
 #include "world/backpackwindow/TakeBackpackWindowView.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
@@ -37,7 +39,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
 
     Join<IInputController>(_engine.RequireComponent<InputControllerView>());
     Join<IGameSceneLogic>(_engine.RequireComponent<GameSceneLogicView>());
-    //+ Join<IPlayersTableController>(_engine.RequireComponent<PlayersTableControllerView>());
+    Join<IPlayersTableController>(_engine.RequireComponent<PlayersTableControllerView>());
     Join<IGameEventsInfoController>(_engine.RequireComponent<GameEventsInfoView>());
     Join<IDecalController>(_engine.RequireComponent<DecalControllerView>());
     Join<IScreenFadeController>(_engine.RequireComponent<ScreenFadeView>());
@@ -45,7 +47,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<IMessageBox>(_engine.RequireComponent<MessageBoxControllerView>());
     Join<IGameRoundController>(_engine.RequireComponent<GameRoundView>());
     Join<IGameRoundLandingAreaController>(_engine.RequireComponent<GameRoundLandingAreaView>());
-    //+ Join<ITabMenuController>(_engine.RequireComponent<TabMenuControllerView>());
+    Join<ITabMenuController>(_engine.RequireComponent<TabMenuControllerView>());
     Join<IBattleResultsController>(_engine.RequireComponent<BattleResultsView>());
     //+ Join<IBattleResultsPerson>(_engine.RequireComponent<BattleResultsPersonView>());
     Join<IInventoryWindow>(_engine.RequireComponent<InventoryWindowView>());
