@@ -67,20 +67,21 @@ TEST_F(RadarTest, ThePointsInsideTheSquareAroundThePlayerShowWhereTheyAre)
     AddPlayer({20, 0, -30}, false);
     Frame();
     const Vector2 before = MapCorner();
-    player.Model().SetPosition({34, 0, 0}, false);
+    player.Model().SetPosition({34, 0, 17}, false);
     Frame();
     EXPECT_TRUE(ShownPoints().empty()) << "no points before the radar is shown";
     EXPECT_FLOAT_EQ(MapCorner().x, before.x + 34.0f / 340) << "but the map follows the player";
+    EXPECT_FLOAT_EQ(MapCorner().y, before.y + 17.0f / 340) << "north is up";
 
     radar.Show();
-    AddPlayer({34 + 75, 0, 0}, false);
-    AddPlayer({34, 0, -75}, false);
+    AddPlayer({34 + 75, 0, 17}, false);
+    AddPlayer({34, 0, 17 - 75}, false);
     Frame();
     EXPECT_TRUE(fingers.IsShown("HUD/Radar"));
     const float half = ui::Rect::Of(Window()).Size().x / 2;
     ASSERT_EQ(ShownPoints().size(), 1u) << "the edges of the square are outside";
     EXPECT_NEAR(ShownPoints()[0].x, half * -14 / 75, 0.01f);
-    EXPECT_NEAR(ShownPoints()[0].y, half * -30 / 75, 0.01f);
+    EXPECT_NEAR(ShownPoints()[0].y, half * -47 / 75, 0.01f);
 
     fingers.Tap("HUD/Radar");
     EXPECT_EQ(windows.Steps, std::vector{EGameWindowType::FullScreenMap});

@@ -82,6 +82,7 @@
 #include "hud/killfeed/GameEventsInfoController.h"
 #include "hud/layout/UiLayoutDataProvider.h"
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
+#include "hud/map/FullScreenMapController.h"
 #include "hud/nameplates/DecalController.h"
 #include "hud/performance/BattlePerfomanceController.h"
 #include "hud/playerstable/PlayersTableController.h"
@@ -212,7 +213,7 @@ void BindHud(Container& container)
     container.Bind<ICrosshairHitController, CrosshairHitController>();
     container.Bind<IBattlePerfomanceController, BattlePerfomanceController>();
     container.Bind<IRadar, RadarController>();
-    //+ container.Bind<IFullScreenMap, FullScreenMapController>();
+    container.Bind<IFullScreenMap, FullScreenMapController>();
     container.Bind<IUiLayoutDataProvider, UiLayoutDataProvider>();
     container.Bind<IDamageIndicator, DamageIndicatorController>();
     container.Bind<IWindowController<EGameWindowType>, WindowControllerAdvanced<EGameWindowType>>();

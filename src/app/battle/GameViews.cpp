@@ -21,6 +21,7 @@
 #include "hud/damage/DamageIndicatorView.h"
 #include "hud/elements/HudControllerView.h"
 #include "hud/killfeed/GameEventsInfoView.h"
+#include "hud/map/FullScreenMapView.h"
 #include "hud/nameplates/DecalControllerView.h"
 #include "hud/playerstable/PlayersTableControllerView.h"
 #include "hud/radar/RadarView.h"
@@ -58,7 +59,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<ISpawnPointProviderAirplane>(objects.SpawnPointProviderAirplaneView);
     Join<ISpawnPointProviderWalkingCamera>(objects.SpawnPointProviderWalkingCameraView);
     Join<IRadar>(_engine.RequireComponent<RadarView>());
-    //+ Join<IFullScreenMap>(_engine.RequireComponent<FullScreenMapView>());
+    Join<IFullScreenMap>(_engine.RequireComponent<FullScreenMapView>());
     Join<IKillCameraController>(_engine.RequireComponent<KillCameraView>());
     Join<ICameraShaker>(camera.AddComponent<CameraShakerView>());
     Join<IWalkingCamera>(camera.AddComponent<WalkingCameraView>());

@@ -4,10 +4,8 @@
 #include "contracts/characters/ICharacterModel.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
-#include "contracts/characters/IWeaponsContainer.h"
 #include "contracts/hud/IHudController.h"
 #include "frame/container/Container.h"
-#include "frame/pooling/IPoolWrapper.h"
 #include "hud/radar/MapPointView.h"
 
 namespace vexmoor
@@ -17,8 +15,8 @@ using Unit = ERadarLogicUnit;
 
 RadarController::RadarController(ICharactersStorage& characters, IPoolWrapper& pool, IHudController& hud,
                                  IWindowFSM<EGameWindowType>& windowFsm, Container& container)
-    : _characters(characters), _pool(pool), _hud(hud), _windowFsm(windowFsm),
-      _deathArea(container.TryResolve<IDeathAreaController>())
+    : _characters(characters), _hud(hud), _windowFsm(windowFsm),
+      _deathArea(container.TryResolve<IDeathAreaController>()), _radarCharacterPoints(pool)
 {
 }
 
@@ -56,8 +54,7 @@ void RadarController::Close()
 {
     if (!_isShow)
         return;
-    while (!_radarCharacterPoints.empty())
-        RemovePoint(*_radarCharacterPoints.begin()->first);
+    _radarCharacterPoints.RemoveAll();
     _characters.OnAddCharacter -= {this, &RadarController::AddPoint};
     _characters.OnRemoveCharacter -= {this, &RadarController::RemovePoint};
     _hud.SetElementState(EHudControllerElement::Radar, false);
@@ -66,39 +63,16 @@ void RadarController::Close()
 
 void RadarController::AddPoint(ICharacter& character)
 {
-    if (_radarCharacterPoints.contains(&character) || (_player && character.Id() == _player->Id()))
+    if (_player && character.Id() == _player->Id())
         return;
-    GameObject* object = _pool.Spawn(RadarPointViewPrefabName);
     // With the pool spent, the character goes without a point.
-    if (!object)
-        return;
-    auto& point = object->RequireComponent<MapPointView>();
-    _radarCharacterPoints.emplace(&character, point);
-    _binder.InvokeEvent(Unit::Add, point);
-    character.OnDie += {&point, &MapPointView::PlayDieAnimation};
-    character.OnSpawn += {&point, &MapPointView::PlaySpawnAnimation};
-    character.WeaponsContainer().OnCurrentWeaponShot += {&point, &MapPointView::PlayShotAnimation};
+    if (MapPointView* point = _radarCharacterPoints.Add(character))
+        _binder.InvokeEvent(Unit::Add, *point);
 }
 
 void RadarController::RemovePoint(ICharacter& character)
 {
-    const auto found = _radarCharacterPoints.find(&character);
-    if (found == _radarCharacterPoints.end())
-        return;
-    const Handle<MapPointView> point = found->second;
-    _radarCharacterPoints.erase(found);
-    if (point)
-    {
-        Unwire(character, *point);
-        _pool.Despawn(point->Object());
-    }
-}
-
-void RadarController::Unwire(ICharacter& character, MapPointView& point)
-{
-    character.OnDie -= {&point, &MapPointView::PlayDieAnimation};
-    character.OnSpawn -= {&point, &MapPointView::PlaySpawnAnimation};
-    character.WeaponsContainer().OnCurrentWeaponShot -= {&point, &MapPointView::PlayShotAnimation};
+    _radarCharacterPoints.Remove(character);
 }
 
 void RadarController::OnChangeDeathAreaShow(bool /*isShow*/)
@@ -133,7 +107,7 @@ void RadarController::GatherPoints(Vector3 playerPosition)
     _radarPointsData.ShowedPoints.clear();
     _radarPointsData.HiddenPoints.clear();
     const auto inside = [](float value, float centre) { return value > centre - Radius && value < centre + Radius; };
-    for (const auto& [character, point] : _radarCharacterPoints)
+    for (const auto& [character, point] : _radarCharacterPoints.All())
     {
         // A dead character's point keeps its place while it fades.
         if (!point || !character->Model().IsLive())
@@ -150,9 +124,7 @@ void RadarController::GatherPoints(Vector3 playerPosition)
 void RadarController::Dispose()
 {
     if (_isShow)
-        for (const auto& [character, point] : _radarCharacterPoints)
-            if (point)
-                Unwire(*character, *point);
+        _radarCharacterPoints.UnwireAll();
     _characters.OnAddCharacter -= {this, &RadarController::AddPoint};
     _characters.OnRemoveCharacter -= {this, &RadarController::RemovePoint};
     if (_deathArea)

@@ -3,8 +3,7 @@
 #include "contracts/hud/EGameWindowType.h"
 #include "engine/core/Handle.h"
 #include "hud/radar/IRadar.h"
-
-#include <map>
+#include "hud/radar/MapPoints.h"
 
 namespace vexmoor
 {
@@ -30,7 +29,6 @@ class RadarController final : public IRadar, public Tracked
 public:
     /// World units from the player to the radar's edge.
     static constexpr float Radius = 75;
-    static constexpr std::string_view RadarPointViewPrefabName = "MapPointView";
 
     RadarController(ICharactersStorage& characters, IPoolWrapper& pool, IHudController& hud,
                     IWindowFSM<EGameWindowType>& windowFsm, Container& container);
@@ -45,17 +43,15 @@ private:
     void BinderInitialize() override;
     void AddPoint(ICharacter& character);
     void RemovePoint(ICharacter& character);
-    void Unwire(ICharacter& character, MapPointView& point);
     void OnChangeDeathAreaShow(bool isShow);
     void GatherPoints(Vector3 playerPosition);
 
     ICharactersStorage& _characters;
-    IPoolWrapper& _pool;
     IHudController& _hud;
     IWindowFSM<EGameWindowType>& _windowFsm;
     /// Only Survival has one.
     IDeathAreaController* _deathArea;
-    std::map<ICharacter*, Handle<MapPointView>> _radarCharacterPoints;
+    MapPoints _radarCharacterPoints;
     RadarPointsData _radarPointsData;
     bool _isShow = false;
     IPlayer* _player = nullptr;

@@ -48,8 +48,7 @@ void RadarView::SetMapSize(Vector2 size)
 
 void RadarView::SetRadarPosition(Vector3 positionAndHeading)
 {
-    // The picture's rows run from north to south, so its texture starts at the top.
-    const Vector2 at{positionAndHeading.x, 1 - positionAndHeading.y};
+    const Vector2 at{positionAndHeading.x, positionAndHeading.y};
     _imageMap->SetUvRect({at - _mapShare / 2.0f, _mapShare});
     _radarView->SetRotate(positionAndHeading.z);
 }

@@ -1,0 +1,204 @@
+#include "contracts/characters/ICharacterModel.h"
+#include "contracts/characters/ICharactersStorage.h"
+#include "contracts/characters/IPlayer.h"
+#include "engine/scene/ObjectPools.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "frame/pooling/IPoolWrapper.h"
+#include "hud/HudTest.h"
+#include "hud/map/FullScreenMapController.h"
+#include "hud/map/FullScreenMapView.h"
+#include "hud/radar/MapPointView.h"
+#include "services/analytics/AnalyticsBattleFinishController.h"
+#include "services/analytics/IAnalyticsEvents.h"
+
+#include <gmock/gmock.h>
+
+namespace vexmoor
+{
+
+namespace
+{
+
+struct WindowSteps final : IWindowFSM<EGameWindowType>
+{
+    EGameWindowType CurrentState() const override { return Steps.empty() ? EGameWindowType{} : Steps.back(); }
+    void Initialize(EGameWindowType) override {}
+    void Advance(EGameWindowType windowType) override { Steps.push_back(windowType); }
+    void Dispose() override {}
+
+    std::vector<EGameWindowType> Steps;
+};
+
+/// Keeps what the map tells the battle-finish report; the other events go nowhere.
+struct MapReport final : IAnalyticsEvents
+{
+    IAnalyticsChangeSettingsController& AnalyticsChangeSettingsController() override
+    {
+        throw std::logic_error("unused");
+    }
+    IAnalyticsBankOpenController& AnalyticsBankOpenController() override { throw std::logic_error("unused"); }
+    IAnalyticsBattleFinishController& AnalyticsBattleFinishController() override { return Finish; }
+    IAnalyticsBattleStartController& AnalyticsBattleStartController() override { throw std::logic_error("unused"); }
+    void Initialize() override {}
+    void InitializeGame(Callback<bool()>, IGameRoundController&, IBattlePerfomanceController&,
+                        ICharactersStorage&) override
+    {
+    }
+    void SetCurrentScene(ESceneType) override {}
+    void SetBattleData(const std::string&, EGameMode) override {}
+    void BindGameEvents(IPlayer&, ICharacterEvents&, ICharactersStorage&) override {}
+    void UnbindGameEvents() override {}
+    void SendEventSoftCurrency(ESoftCurrencyCategory, const std::string&, ESoftCurrencyScreen, int) override {}
+    void SendEventOfferwallShow(int, int) override {}
+    void SendEventOfferwallClick(bool, int, int) override {}
+    void SendEventBattleStart() override {}
+    void SendEventBattleFinish(EBattleFinishReason, EBattleFinishPlayerResult, int, int) override {}
+    void SendEventChangeSettings() override {}
+    void SendEventVideoAdsWatch(EVideoAdsWatchPlacement, EShowResult) override {}
+    void SendEventCustomVideo(EVideoAdsWatchPlacement, bool) override {}
+    void SendEventBankOpen(EBankOpenSource) override {}
+    void SendEventUiScreen(EUiScreen) override {}
+    void SendEventUiButton(EUiButton) override {}
+    void SendEventRankRewardReceived(const std::string&, int) override {}
+    void SendEventDailyChallenge(EDailyChallengeResult, const std::string&, const std::vector<std::string>&) override {}
+    void SendEventTechProblems(ETechProblemsId, int) override {}
+    void SendEventPreferredRegion(RegionCode) override {}
+    void SendEventABTestStart(EABTestType, int) override {}
+    void RateUsShow() override {}
+    void RateUsStars(int) override {}
+    void CustomUpdate(float) override {}
+    void OnAppPause(bool) override {}
+    void Dispose() override {}
+
+    std::string MiniMap()
+    {
+        for (const auto& [name, value] : Finish.GetParameters())
+            if (name == "mini_map")
+                return std::get<std::string>(value);
+        return "";
+    }
+
+    ::vexmoor::AnalyticsBattleFinishController Finish;
+};
+
+class MapTest : public HudTest
+{
+protected:
+    MapTest()
+    {
+        const std::string pools[] = {"Ui/Hud/MapPointView"};
+        engine.Pools().Declare(pools);
+        Join<FullScreenMapView>(map);
+    }
+    ~MapTest() override
+    {
+        view.Destroy();
+        RunFrames(1);
+    }
+
+    void Frame()
+    {
+        map.CustomUpdate(0.02f);
+        RunFrames(1);
+    }
+    /// Where the window's centre lies on the map, 0 to 1 from its lower-left corner.
+    Vector2 Centre()
+    {
+        const ui::Rect& picture = ui::Rect::Of(*view.Find("Viewport/Map"));
+        const float scale = picture.Object().LocalScale().x;
+        return Vector2(0.5f) - picture.AnchoredPosition() / (picture.Size() * scale);
+    }
+    std::vector<MapPointView*> Points()
+    {
+        std::vector<MapPointView*> points;
+        for (GameObject* child : view.Find("Viewport/Map")->Children())
+            if (auto* point = child->GetComponent<MapPointView>(); point && child->Name() != "Self")
+                points.push_back(point);
+        return points;
+    }
+
+    GameObject& view = Instantiate(R"({"Canvas": {"order": 30}, "children": ["Ui/Battle/FullScreenMap"]})");
+    WindowSteps windows;
+    MapReport analytics;
+    IConfigsProvider<EConfigProperty>& Build(bool isDebug)
+    {
+        configs.SetValue(EConfigProperty::IsDebugBuild, isDebug ? 1 : 0);
+        return configs;
+    }
+
+    FullScreenMapController map{container.Resolve<ICharactersStorage>(),
+                                container.Resolve<IPoolWrapper>(),
+                                windows,
+                                analytics,
+                                Build(false),
+                                container};
+};
+
+TEST_F(MapTest, NearCharactersShowFartherOnesOnlyBlinkAndTheZoomKeepsTheCentre)
+{
+    IPlayer& near = AddPlayer({85 + 74, 0, -85}, false);
+    IPlayer& shooting = AddPlayer({85 - 149, 0, -85}, false);
+    IPlayer& far = AddPlayer({85, 0, -85 + 150}, false);
+    player.Model().SetPosition({85, 0, -85}, false);
+    map.Initialize(player, {170, 0, 170}, {-170, 0, -170});
+    map.Show();
+    Frame();
+    Frame();
+    EXPECT_NEAR(Centre().x, 0.75f, 1e-4f);
+    EXPECT_NEAR(Centre().y, 0.25f, 1e-4f);
+
+    // Where a character's point should lie on the picture.
+    const Vector2 size = ui::Rect::Of(*view.Find("Viewport/Map")).Size();
+    const auto stateOf = [&](const ICharacter& character) {
+        const Vector2 at = Vector2(character.Position().x + 170, character.Position().z + 170) / 340.0f * size;
+        for (MapPointView* point : Points())
+            if (Length(ui::Rect::Of(point->Object()).AnchoredPosition() - at) < 0.01f)
+                return std::string(point->IsActive() ? "drawn" : "off") + (point->IsShown() ? " shown" : " hidden");
+        return std::string("nowhere");
+    };
+    EXPECT_EQ(stateOf(near), "drawn shown");
+    EXPECT_EQ(stateOf(shooting), "drawn hidden");
+    EXPECT_EQ(stateOf(far), "nowhere") << "exactly 150 away is too far";
+
+    fingers.Tap("Zoom/In");
+    fingers.Tap("Zoom/In");
+    for (int step = 0; step < 20; ++step)
+        fingers.Tap("Zoom/In");
+    EXPECT_FLOAT_EQ(view.Find("Viewport/Map")->LocalScale().x, 5);
+    EXPECT_FLOAT_EQ(Points().front()->Object().LocalScale().x, 0.2f);
+    EXPECT_NEAR(Centre().x, 0.75f, 1e-4f);
+    EXPECT_NEAR(Centre().y, 0.25f, 1e-4f);
+    fingers.Tap("Zoom/Out");
+    RunFrames(1);
+    EXPECT_EQ(analytics.MiniMap(), R"({"use_count":1,"zoom_in_count":16,"zoom_out_count":1})")
+        << "a step at the end of the slider changes nothing";
+
+    fingers.Tap("Close");
+    EXPECT_EQ(windows.Steps, std::vector{EGameWindowType::NothingWindow});
+}
+
+TEST_F(MapTest, ADebugBuildShowsEverybodyWithinAThousand)
+{
+    map.Dispose();
+    FullScreenMapController debugMap{container.Resolve<ICharactersStorage>(),
+                                     container.Resolve<IPoolWrapper>(),
+                                     windows,
+                                     analytics,
+                                     Build(true),
+                                     container};
+    Join<FullScreenMapView>(debugMap);
+    AddPlayer({900, 0, -900}, false);
+    debugMap.Initialize(player, {170, 0, 170}, {-170, 0, -170});
+    debugMap.Show();
+    debugMap.CustomUpdate(0.02f);
+    RunFrames(1);
+    const auto points = Points();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_TRUE(points.front()->IsActive() && points.front()->IsShown());
+    debugMap.Dispose();
+}
+
+} // namespace
+
+} // namespace vexmoor
