@@ -44,9 +44,12 @@
 #include "contracts/weapons/IWeapon.h"
 #include "contracts/weapons/IWeaponSelector.h"
 #include "contracts/weapons/WeaponData.h"
+#include "economy/award/IconsDataProvider.h"
 #include "economy/offerwall/OfferwallController.h"
 #include "economy/offerwall/OfferwallDataProviders.h"
+#include "economy/offerwall/OfferwallInfoControllers.h"
 #include "economy/offerwall/OfferwallStorage.h"
+#include "economy/offerwall/OfferwallWindowController.h"
 #include "economy/statistics/GameStatisticStorage.h"
 #include "economy/tasks/DailyTasksDataProvider.h"
 #include "economy/tasks/DailyTasksProgressStorage.h"
@@ -256,9 +259,9 @@ void BindMenus(Container& container)
     container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
     container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
     container.Bind<IOfferwallStorage, OfferwallStorage>();
-    //+ container.Bind<IIconsDataProvider, IconsDataProvider>();
-    //+ container.Bind<IOfferwallWindowController, OfferwallWindowController>();
-    //+ container.Bind<IOfferwallInfoController, OfferwallInfoControllerGame>();
+    container.Bind<IIconsDataProvider, IconsDataProvider>();
+    container.Bind<IOfferwallWindowController, OfferwallWindowController>();
+    container.Bind<IOfferwallInfoController, OfferwallInfoControllerGame>();
     container.Bind<IGameStatisticStorage, GameStatisticStorage>();
     container.Bind<IABTestFirstDropItemGoodWeapon, ABTestFirstDropItemGoodWeapon>();
     container.Bind<ISettingsGeneralController, SettingsGeneralController>();

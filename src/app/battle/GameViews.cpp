@@ -10,6 +10,7 @@
 #include "characters/scenecameras/WalkingCamera.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
+#include "economy/offerwall/OfferwallWindowView.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "frame/fade/IScreenFadeController.h"
@@ -68,8 +69,8 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     //+ Join<IBotManagerUi>(_engine.RequireComponent<BotManagerUiView>());
     Join<ISettingsGeneralController>(_engine.RequireComponent<SettingsGeneralView>());
     Join<ISettingsControlsController>(_engine.RequireComponent<SettingsControlsView>());
-    //+ Join<IOfferwallWindowController>(_engine.RequireComponent<OfferwallWindowView>());
-    //+ Join<IOfferwallInfoController>(_engine.RequireComponent<OfferwallInfoGameView>());
+    Join<IOfferwallWindowController>(_engine.RequireComponent<OfferwallWindowView>());
+    Join<IOfferwallInfoController>(_engine.RequireComponent<OfferwallInfoGameView>());
     Join<ISpawnPointProviderBarrels>(objects.SpawnPointProviderBarrelsView);
 }
 
