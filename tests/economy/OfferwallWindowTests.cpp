@@ -1,5 +1,6 @@
 #include "economy/award/IconsDataProvider.h"
 #include "economy/offerwall/OfferwallInfoControllers.h"
+#include "economy/offerwall/OfferwallPanelAnimation.h"
 #include "economy/offerwall/OfferwallWindowController.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -122,6 +123,33 @@ TEST_F(OfferwallWindowTest, AnOfferButtonShowsOnceUntilTheOfferwallLetsItAgain)
                                              "coin", "show", "[RuOFFERWALL_BUTTON]"));
     EXPECT_THAT(gameView.Lines, ElementsAre("show", "hide", "show"));
     lobby.Dispose();
+}
+
+TEST_F(AwardsTest, AnOfferPanelWobblesDyingAwayThenFlashesRedAndStopsPlain)
+{
+    EXPECT_FLOAT_EQ(OfferwallPanelAnimation::WobbleScale(0), 1.15f);
+    EXPECT_LT(std::abs(OfferwallPanelAnimation::WobbleScale(1) - 1), 0.0011f);
+
+    GameObject& panel =
+        Instantiate(R"({"Image": {}, "OfferwallPanelAnimation": {"renderer": ".", "scaleTarget": "."}})");
+    auto& animation = panel.RequireComponent<OfferwallPanelAnimation>();
+    const auto& image = panel.RequireComponent<ui::Image>();
+    animation.Play();
+    RunSeconds(0.1f);
+    EXPECT_NE(panel.LocalScale().x, 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(panel.LocalScale().x, 1) << "the wobble is over";
+    EXPECT_EQ(image.GetColor(), Color::White());
+    RunSeconds(2.6f);
+    EXPECT_GT(image.GetColor().R, image.GetColor().G) << "flashing red";
+    RunSeconds(1);
+    EXPECT_EQ(image.GetColor(), Color::White());
+    RunSeconds(2.6f);
+    EXPECT_NE(panel.LocalScale().x, 1) << "and again";
+    animation.Stop();
+    RunFrames(1);
+    EXPECT_EQ(panel.LocalScale().x, 1);
+    EXPECT_EQ(image.GetColor(), Color::White());
 }
 
 } // namespace

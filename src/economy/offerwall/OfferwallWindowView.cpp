@@ -1,7 +1,9 @@
 #include "economy/offerwall/OfferwallWindowView.h"
 
 #include "economy/offerwall/OfferwallWindowController.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ComponentFields.h"
+#include "engine/ui/Animations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@ namespace vexmoor
 
 VX_COMPONENT(OfferwallWindowView);
 VX_COMPONENT(OfferwallInfoGameView);
+VX_COMPONENT(OfferwallInfoLobbyView);
 
 void OfferwallWindowView::ReadFields(FieldReader& fields)
 {
@@ -43,6 +46,37 @@ void OfferwallWindowView::Show(const OfferwallWindowData& data)
     _imageCurrency->SetSprite(data.CurrencyIcon);
     _textCaption->Object().SetActive(!data.Caption.empty());
     _textCaption->SetText(data.Caption);
+}
+
+void OfferwallInfoLobbyView::ReadFields(FieldReader& fields)
+{
+    fields.Require("button", _button)
+        .Require("text", _text)
+        .Require("currency", _currency)
+        .Require("flashing", _flashing)
+        .Require("oscillation", _oscillation);
+}
+
+void OfferwallInfoLobbyView::BinderInitialize()
+{
+    using Unit = EOfferwallInfoLogicUnit;
+    _button->OnClick += _binder.Invoker(Unit::ButtonOfferPress);
+    _binder.AddListenerObject(Unit::Show, [this] { Object().SetActive(true); });
+    _binder.AddListenerObject(Unit::Hide, [this] { Object().SetActive(false); });
+    _binder.AddListenerObject(Unit::SetMessage, [this](const std::string& message) { _text->SetText(message); });
+    _binder.AddListenerObject(Unit::SetCurrency, [this](const Texture* sprite) { _currency->SetSprite(sprite); });
+}
+
+void OfferwallInfoLobbyView::OnEnabled()
+{
+    _flashing->Play();
+    _oscillation->Play();
+}
+
+void OfferwallInfoLobbyView::OnDisabled()
+{
+    _flashing->Stop();
+    _oscillation->Stop();
 }
 
 void OfferwallInfoGameView::ReadFields(FieldReader& fields)

@@ -11,6 +11,8 @@ struct OfferwallWindowData;
 namespace ui
 {
 class Button;
+class ColorAnimation;
+class OscillationAnimation;
 class CanvasGroup;
 class Image;
 class Text;
@@ -33,6 +35,24 @@ private:
     Handle<ui::Button> _buttonSelect;
     Handle<ui::Button> _buttonClose;
     Handle<ui::CanvasGroup> _canvasGroup;
+};
+
+/// The hub's offer button: it flashes and wobbles while it is up.
+class OfferwallInfoLobbyView final : public View<EOfferwallInfoLogicUnit>
+{
+public:
+    void ReadFields(FieldReader& fields) override;
+
+private:
+    void BinderInitialize() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Handle<ui::Button> _button;
+    Handle<ui::Text> _text;
+    Handle<ui::Image> _currency;
+    Handle<ui::ColorAnimation> _flashing;
+    Handle<ui::OscillationAnimation> _oscillation;
 };
 
 /// The battle's offer button.
