@@ -105,8 +105,7 @@ void TourResults(Tour& tour, GameClient& client)
 
 void TourDeathmatch(Tour& tour)
 {
-    // A debug build, for the service window's pages.
-    GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Deathmatch, .IsDevelopmentBuild = true});
+    GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Deathmatch});
     tour.Stop("deathmatch", [&] {
         tour.ReachScene(client, ESceneType::Game);
         tour.playground.RunSeconds(5);
@@ -121,6 +120,7 @@ void TourDeathmatch(Tour& tour)
         client.Touch().Tap("Close");
         tour.playground.RunFrames(10);
     });
+    // Only a debug build shows the service window's button.
     tour.Stop("players table", [&] {
         client.Touch().Tap("HUD/PlayersTableButton");
         tour.playground.RunFrames(10);
