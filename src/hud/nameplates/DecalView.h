@@ -3,6 +3,9 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+#include <string>
+
 namespace vexmoor
 {
 

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+#include <vector>
+
 namespace vexmoor
 {
 

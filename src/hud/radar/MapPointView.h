@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace vexmoor
 {
 
