@@ -1,5 +1,6 @@
 #include "contracts/characters/ICharacterEvents.h"
 #include "contracts/characters/IPlayer.h"
+#include "contracts/hud/IHudController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/HudTest.h"
@@ -72,7 +73,10 @@ using KillFeedTest = BattleTest;
 
 TEST_F(KillFeedTest, FourRowsAtMostEachForThreeAndAHalfSecondsWithItsIcon)
 {
-    GameClient& client = JoinBattle(EGameMode::Deathmatch);
+    GameClient& client = AddPlayer(EGameMode::Deathmatch);
+    // Only the rows drawn here, once the bots' arrivals have gone by.
+    client.Get<IGameEventsBinder>().Dispose();
+    RunSeconds(GameEventsInfoRowView::ShowTimeDuration + 0.1f);
     auto& feed = client.Get<IGameEventsInfoController>();
     GameObject& rows = client.Touch().Find("HUD/KillFeed/KillFeed");
     const auto shown = [&] {
@@ -100,6 +104,15 @@ TEST_F(KillFeedTest, FourRowsAtMostEachForThreeAndAHalfSecondsWithItsIcon)
     for (const char* name : {"a", "b", "c"})
         feed.DrawEvent({.EventType = EGameEvent::PlayerLeave, .PlayerSender = name});
     EXPECT_THAT(shown(), ElementsAre("late", "a", "b", "c")) << "a row that timed out frees its place";
+
+    // While the HUD is away, as on a kill camera, the rows wait, but there are still four at most.
+    auto& hud = client.Get<IHudController>();
+    hud.DeactivateHudRoot();
+    for (const char* name : {"d", "e"})
+        feed.DrawEvent({.EventType = EGameEvent::PlayerLeave, .PlayerSender = name});
+    hud.ActivateHudRoot();
+    RunFrames(1);
+    EXPECT_THAT(shown(), ElementsAre("b", "c", "d", "e"));
 }
 
 } // namespace

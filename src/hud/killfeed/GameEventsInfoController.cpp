@@ -20,7 +20,7 @@ void GameEventsInfoController::DrawEvent(GameEventInfo gameEventInfo)
     if (_spawnedQueue.size() >= MaxEventsInQueue)
     {
         const auto oldest = std::ranges::find_if(_spawnedQueue, [](const Handle<GameEventsInfoRowView>& row) {
-            return row && row->Object().IsActiveInHierarchy();
+            return row && row->Object().IsActiveSelf();
         });
         if (oldest != _spawnedQueue.end())
         {
