@@ -1,7 +1,10 @@
 // Walks through the game as a player would, by touches on a stepped clock, and saves a picture of every scene and
 // window that it reaches. What a stop cannot reach yet is named on the standard error, and the walk goes on.
 
+#include "contracts/hud/EGameWindowType.h"
 #include "engine/outside/AdCardView.h"
+#include "frame/config/IConfigsProvider.h"
+#include "frame/windows/IWindow.h"
 #include "hud/results/IBattleResultsController.h"
 #include "services/ads/IAds.h"
 #include "support/Fingers.h"
@@ -22,6 +25,8 @@ namespace
 constexpr std::string_view Usage =
     "usage: vexmoor-tour DIR    saves a 1280x720 PNG of every scene and window into DIR\n";
 constexpr float LongestSceneLoad = 30;
+/// Seconds of a Deathmatch round on the tour.
+constexpr float ShortRound = 40;
 
 class Tour
 {
@@ -78,20 +83,41 @@ void TourTitle(Tour& tour)
     });
 }
 
+/// Opens a window by its button, takes its picture and closes it again. A death on the way closes every window, so
+/// the player tries again once he is back.
+void TourWindow(Tour& tour, GameClient& client, std::string_view name, const std::string& button,
+                const std::string& window, const std::string& close)
+{
+    constexpr int Attempts = 3;
+    constexpr float LongestWayBack = 15;
+    tour.Stop(name, [&] {
+        for (int attempt = 0; attempt < Attempts && !client.Touch().IsShown(window); ++attempt)
+        {
+            (void)tour.playground.RunUntil(
+                [&] { return client.Touch().CanPress(button) && client.Touch().CanPress("HUD/SettingsButton"); },
+                LongestWayBack);
+            client.Touch().Tap(button);
+            tour.playground.RunFrames(10);
+        }
+        if (!client.Touch().IsShown(window))
+            throw std::runtime_error(fmt::format("its button opens nothing; the window machine is at {}",
+                                                 EnumName(client.Get<IWindowFSM<EGameWindowType>>().CurrentState())));
+        tour.Shoot(client, name);
+        client.Touch().Tap(close);
+        tour.playground.RunFrames(10);
+    });
+}
+
 void TourResults(Tour& tour, GameClient& client)
 {
-    // The mode opens the results once the round is over and has credited the reward.
     auto& results = client.Get<IBattleResultsController>();
-    results.SetRank(1);
-    results.SetReward(150);
-    results.SetDangerDelta(12);
-    results.Show();
-    results.ShowDanger();
-    tour.playground.RunFrames(3);
+    if (!tour.playground.RunUntil([&] { return results.IsOpen(); }, 2 * ShortRound))
+        throw std::runtime_error("the round did not end in the results");
+    tour.playground.RunFrames(10);
     tour.Shoot(client, "results");
 
-    if (!tour.playground.RunUntil([&] { return client.Get<IAds>().IsReadyRewarded(); }))
-        throw std::runtime_error("no rewarded ad came in");
+    if (!tour.playground.RunUntil([&] { return client.Touch().CanPress("Results/DoubleReward"); }, 1))
+        throw std::runtime_error("no doubled reward is offered");
     client.Touch().Tap("Results/DoubleReward");
     tour.playground.RunSeconds(AdCardView::RewardedSeconds + 0.5f);
     tour.Shoot(client, "results-video");
@@ -106,36 +132,25 @@ void TourResults(Tour& tour, GameClient& client)
 void TourDeathmatch(Tour& tour)
 {
     GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Deathmatch});
+    auto& config = client.GetBootstrapper().ApplicationContainer().Resolve<IConfigsProvider<EConfigProperty>>();
     tour.Stop("deathmatch", [&] {
-        tour.ReachScene(client, ESceneType::Game);
-        tour.playground.RunSeconds(5);
+        // A short round, so that the walk reaches its end soon.
+        if (!tour.playground.RunUntil(
+                [&] {
+                    config.SetValue(EConfigProperty::RoomRoundDurationDeathmatch, ShortRound);
+                    return client.IsIn(ESceneType::Game);
+                },
+                LongestSceneLoad))
+            throw std::runtime_error("the client did not get to the battle");
+        tour.playground.RunSeconds(8);
         tour.Shoot(client, "deathmatch-hud");
     });
-    tour.Stop("inventory", [&] {
-        client.Touch().Tap("HUD/InventoryButton");
-        tour.playground.RunFrames(10);
-        if (!client.Touch().IsShown("Inventory/Window"))
-            throw std::runtime_error("its button opens nothing");
-        tour.Shoot(client, "inventory");
-        client.Touch().Tap("Close");
-        tour.playground.RunFrames(10);
-    });
-    // Only a debug build shows the service window's button.
-    tour.Stop("players table", [&] {
-        client.Touch().Tap("HUD/PlayersTableButton");
-        tour.playground.RunFrames(10);
-        if (!client.Touch().IsShown("PlayersTable/Window"))
-            throw std::runtime_error("its button opens nothing");
-        tour.Shoot(client, "players-table");
-        for (const char* page : {"Bots", "Network"})
-        {
-            client.Touch().Tap(std::string("Tabs/") + page);
-            tour.playground.RunFrames(3);
-            tour.Shoot(client, fmt::format("players-table-{}", page));
-        }
-        client.Touch().Tap("PlayersTable/Window/Frame/Close");
-        tour.playground.RunFrames(10);
-    });
+    TourWindow(tour, client, "map", "HUD/Radar", "FullScreenMap/Viewport", "FullScreenMap/Close");
+    TourWindow(tour, client, "settings", "HUD/SettingsButton", "SettingsGeneral/Frame", "SettingsGeneral/Frame/Close");
+    TourWindow(tour, client, "exit-question", "ExitButton", "MessageWindow", "MessageWindow/Frame/Close");
+    // Deathmatch has no inventory, and only a debug build shows the service window's button.
+    TourWindow(tour, client, "players-table", "HUD/PlayersTableButton", "PlayersTable/Window",
+               "PlayersTable/Window/Frame/Close");
     tour.Stop("results", [&] { TourResults(tour, client); });
 }
 
