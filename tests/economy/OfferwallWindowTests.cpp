@@ -125,7 +125,7 @@ TEST_F(OfferwallWindowTest, AnOfferButtonShowsOnceUntilTheOfferwallLetsItAgain)
     lobby.Dispose();
 }
 
-TEST_F(AwardsTest, AnOfferPanelWobblesDyingAwayThenFlashesRedAndStopsPlain)
+TEST_F(OfferwallWindowTest, AnOfferPanelWobblesDyingAwayThenFlashesRedAndStopsPlain)
 {
     EXPECT_FLOAT_EQ(OfferwallPanelAnimation::WobbleScale(0), 1.15f);
     EXPECT_LT(std::abs(OfferwallPanelAnimation::WobbleScale(1) - 1), 0.0011f);
