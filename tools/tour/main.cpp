@@ -148,10 +148,25 @@ void TourDeathmatch(Tour& tour)
     TourWindow(tour, client, "map", "HUD/Radar", "FullScreenMap/Viewport", "FullScreenMap/Close");
     TourWindow(tour, client, "settings", "HUD/SettingsButton", "SettingsGeneral/Frame", "SettingsGeneral/Frame/Close");
     TourWindow(tour, client, "exit-question", "ExitButton", "MessageWindow", "MessageWindow/Frame/Close");
-    // Deathmatch has no inventory, and only a debug build shows the service window's button.
+    tour.Stop("results", [&] { TourResults(tour, client); });
+}
+
+/// Only a debug build shows the button of the service window with the players table and the bot and network pages.
+void TourServiceWindow(Tour& tour)
+{
+    GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Deathmatch});
+    auto& config = client.GetBootstrapper().ApplicationContainer().Resolve<IConfigsProvider<EConfigProperty>>();
+    tour.Stop("debug build", [&] {
+        if (!tour.playground.RunUntil(
+                [&] {
+                    config.SetValue(EConfigProperty::IsDebugBuild, 1);
+                    return client.IsIn(ESceneType::Game);
+                },
+                LongestSceneLoad))
+            throw std::runtime_error("the client did not get to the battle");
+    });
     TourWindow(tour, client, "players-table", "HUD/PlayersTableButton", "PlayersTable/Window",
                "PlayersTable/Window/Frame/Close");
-    tour.Stop("results", [&] { TourResults(tour, client); });
 }
 
 int Run(const std::filesystem::path& folder)
@@ -160,6 +175,7 @@ int Run(const std::filesystem::path& folder)
     Tour tour(std::filesystem::absolute(folder));
     TourTitle(tour);
     TourDeathmatch(tour);
+    TourServiceWindow(tour);
     std::cout << fmt::format("{} pictures in {}\n", tour.Shots(), folder.string());
     return tour.Missed() == 0 ? 0 : 1;
 }
