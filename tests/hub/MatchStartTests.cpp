@@ -76,6 +76,18 @@ TEST_F(MatchStartTest, APingAtTheLimitMeetsOthersAndOneAboveItPlaysInARoomOfItsO
     EXPECT_EQ(log.Take("High ping! The game is in a closed room. Disable by ping - disabled."), 1);
 }
 
+TEST_F(MatchStartTest, TheTrainingRangeHasASceneOfItsOwnAndTheOtherModesShareTheBattleScene)
+{
+    for (const auto [mode, scene] :
+         {std::pair{EGameMode::Polygon, ESceneType::Polygon}, std::pair{EGameMode::Survival, ESceneType::Game}})
+    {
+        GameClient& anna = AddClientIn(ESceneType::Base);
+        anna.Get<IStartModeGameController>().StartGame(mode);
+        EXPECT_TRUE(RunUntil([&] { return anna.IsIn(scene); }, 30)) << EnumName(mode);
+        anna.Kill();
+    }
+}
+
 TEST_F(MatchStartTest, OnlyAnEnabledMapIsChosen)
 {
     resources.Override("Jsons/MapsInfo.json", R"([
