@@ -85,6 +85,22 @@ TEST_F(ScoreTest, TheSurvivalRankPlacesTheLivingLastAmongThemselves)
     EXPECT_EQ(rank.CalculateRank(), 1) << "dead, with nobody left alive";
 }
 
+TEST_F(ScoreTest, TheDeathmatchRewardPaysTheRatesThatHeldWhenTheBattleBegan)
+{
+    auto& config = anna->Get<IConfigsProvider<EConfigProperty>>();
+    config.SetValue(EConfigProperty::DeathmatchDefaultBattleReward, 100);
+    config.SetValue(EConfigProperty::DeathmatchKillRate, 20);
+    auto& reward = Make<RewardCalculatorDeathmatch>();
+    IPlayer& player = PlayerOf(*anna);
+    reward.Initialize(player);
+
+    // A later answer of the configuration, as an A/B test may give, changes nothing for this battle.
+    config.SetValue(EConfigProperty::DeathmatchDefaultBattleReward, 1);
+    config.SetValue(EConfigProperty::DeathmatchKillRate, 1);
+    SetScore(player, 7, 3, 2);
+    EXPECT_EQ(reward.CalculateReward(), 240);
+}
+
 TEST_F(ScoreTest, TheSurvivalRewardWeighsEachOwnKillByTheTimeLeft)
 {
     auto& reward = Make<RewardCalculatorSurvival>();

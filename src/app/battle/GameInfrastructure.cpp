@@ -106,7 +106,12 @@ void GameInfrastructure::Initialization()
     }
     catch (const std::exception& error)
     {
-        ReturnToLogin(error);
+        ReturnToLogin(error.what());
+    }
+    catch (...)
+    {
+        // Whatever a step threw, the battle cannot go on half built.
+        ReturnToLogin("an exception of an unknown kind");
     }
 }
 
@@ -275,9 +280,9 @@ void GameInfrastructure::LoadNextScene()
     Dispose();
 }
 
-void GameInfrastructure::ReturnToLogin(const std::exception& error)
+void GameInfrastructure::ReturnToLogin(std::string_view message)
 {
-    Log::Error("Exception. Return to lobby. Message: {}", error.what());
+    Log::Error("Exception. Return to lobby. Message: {}", message);
     Get<INetworkConnector>().Disconnect();
     auto& navigation = Get<ISceneNavigation<ESceneType>>();
     navigation.StopLoadScene();

@@ -2,6 +2,8 @@
 
 #include "frame/navigation/InfrastructureTemplate.h"
 
+#include <string_view>
+
 namespace vexmoor
 {
 
@@ -34,7 +36,7 @@ private:
 
     void OnExit();
     void LoadNextScene();
-    void ReturnToLogin(const std::exception& error);
+    void ReturnToLogin(std::string_view message);
     void DisposeServices() override;
 
     SharedContainer& _sharedContainer;

@@ -10,15 +10,23 @@
 namespace vexmoor
 {
 
+void RewardCalculatorDeathmatch::Initialize(ICharacter& player)
+{
+    _player = &player;
+    _killRate = _config.GetIntegerValue(EConfigProperty::DeathmatchKillRate);
+    _battleReward = _config.GetIntegerValue(EConfigProperty::DeathmatchDefaultBattleReward);
+}
+
 int RewardCalculatorDeathmatch::CalculateReward()
 {
-    return _config.GetIntegerValue(EConfigProperty::DeathmatchDefaultBattleReward) +
-           _config.GetIntegerValue(EConfigProperty::DeathmatchKillRate) * _player->StatisticContainer().Kills();
+    return _battleReward + _killRate * _player->StatisticContainer().Kills();
 }
 
 void RewardCalculatorSurvival::Initialize(ICharacter& player)
 {
     const auto killRate = static_cast<float>(_config.GetIntegerValue(EConfigProperty::SurvivalKillRate));
+    _battleReward = _config.GetIntegerValue(EConfigProperty::SurvivalDefaultBattleReward);
+    _sumKillReward = 0;
     _events.OnKill += {this, [this, &player, killRate](ICharacter* killer, ICharacter& killed, auto...) {
                            // The zone's victims and those of their own barrel count as their own killers.
                            if (killer == &player && &killed != &player && _round.RoundInProgress())
@@ -30,9 +38,9 @@ int RewardCalculatorSurvival::CalculateReward()
 {
     const auto alive = std::ranges::count_if(_characters.GetCharacters(),
                                              [](const ICharacter* character) { return character->Model().IsLive(); });
-    const auto battleReward = static_cast<float>(_config.GetIntegerValue(EConfigProperty::SurvivalDefaultBattleReward));
     return static_cast<int>(
-        std::ceil(_sumKillReward / std::max(static_cast<float>(alive), 1.0f) * RewardReduceCoefficient + battleReward));
+        std::ceil(_sumKillReward / std::max(static_cast<float>(alive), 1.0f) * RewardReduceCoefficient +
+                  static_cast<float>(_battleReward)));
 }
 
 } // namespace vexmoor

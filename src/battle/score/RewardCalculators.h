@@ -16,12 +16,15 @@ class RewardCalculatorDeathmatch final : public IRewardCalculator
 public:
     explicit RewardCalculatorDeathmatch(IConfigsProvider<EConfigProperty>& config) : _config(config) {}
 
-    void Initialize(ICharacter& player) override { _player = &player; }
+    /// The rates hold from here to the end of the battle, whatever the configuration says meanwhile.
+    void Initialize(ICharacter& player) override;
     int CalculateReward() override;
 
 private:
     IConfigsProvider<EConfigProperty>& _config;
     ICharacter* _player = nullptr;
+    int _killRate = 0;
+    int _battleReward = 0;
 };
 
 /// A kill is worth the more the earlier it comes, and the fewer are alive at the end.
@@ -44,6 +47,7 @@ private:
     ICharacterEvents& _events;
     IConfigsProvider<EConfigProperty>& _config;
     ICharactersStorage& _characters;
+    int _battleReward = 0;
     float _sumKillReward = 0;
 };
 
