@@ -1,5 +1,6 @@
 #include "battle/modes/GameModeStateDeathmatch.h"
 #include "battle/modes/GameModeStatePolygon.h"
+#include "battle/modes/GameModeStateSurvival.h"
 #include "battle/modes/IGameModeState.h"
 #include "engine/core/Enum.h"
 
@@ -21,7 +22,8 @@ IGameModeState* GameModeStateBuilder::BuildGameModeState(EGameMode mode, IPlayer
         state = &_container.Create<GameModeStatePolygon>(_container, views.PlayerInfo, views.PolygonSpawnPoints);
         break;
     case EGameMode::Survival:
-        return nullptr;
+        state = &_container.Create<GameModeStateSurvival>(_container, views.PlayerInfo);
+        break;
     case EGameMode::Nothing:
         break;
     }

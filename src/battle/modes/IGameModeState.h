@@ -31,8 +31,7 @@ class IGameModeStateBuilder
 public:
     virtual ~IGameModeStateBuilder() = default;
 
-    /// The state comes initialised. Throws for `Nothing`; null for Survival, whose rules are still to come: its scene
-    /// is assembled and waits.
+    /// The state comes initialised. Throws for `Nothing`.
     virtual IGameModeState* BuildGameModeState(EGameMode mode, IPlayer& localPlayer, const GameModeViews& views) = 0;
 };
 
