@@ -1,0 +1,142 @@
+#include "bots/entity/IBot.h"
+#include "bots/registry/IBotManager.h"
+#include "characters/switcher/ICameraControllerSwitcher.h"
+#include "contracts/battle/IAirplaneController.h"
+#include "contracts/battle/IGameRoundController.h"
+#include "contracts/battle/IGameRoundLandingAreaController.h"
+#include "contracts/battle/IRankCalculator.h"
+#include "contracts/characters/ICharacterModel.h"
+#include "contracts/characters/ICharactersStorage.h"
+#include "contracts/characters/IPlayer.h"
+#include "frame/config/IConfigsProvider.h"
+#include "frame/currency/CurrencyStorage.h"
+#include "frame/profile/IPlayerPrefsSecure.h"
+#include "frame/profile/SharedData.h"
+#include "network/connection/INetworkConnector.h"
+#include "network/properties/INetworkProperties.h"
+#include "support/game/BattleTest.h"
+
+namespace vexmoor
+{
+
+namespace
+{
+
+class SurvivalTest : public BattleTest
+{
+protected:
+    SurvivalTest()
+    {
+        SetConfig(EConfigProperty::MaxCharactersCountInSurvival, 4);
+        SetConfig(EConfigProperty::RoomLandingAreaDuration, 5);
+    }
+
+    static bool IsFlying(const GameClient& client)
+    {
+        return client.Get<ICameraControllerSwitcher>().CurrentType() == ECameraControllerType::Airplane;
+    }
+    static bool IsOnFoot(const GameClient& client)
+    {
+        return client.Get<ICameraControllerSwitcher>().CurrentType() == ECameraControllerType::FirstPerson &&
+               PlayerOf(client).Model().IsLive() && client.Get<IGameRoundController>().RoundInProgress();
+    }
+    /// From the landing area until the local player stands on the island.
+    void Land(GameClient& client, bool takeScreenshots = false)
+    {
+        ASSERT_TRUE(RunUntil([&] { return IsFlying(client); }, 15)) << "The flight did not begin.";
+        if (takeScreenshots)
+        {
+            RunSeconds(2);
+            client.SaveScreenshot("survival-airplane");
+        }
+        ASSERT_TRUE(RunUntil(
+            [&] { return client.Get<ICameraControllerSwitcher>().CurrentType() == ECameraControllerType::ThirdPerson; },
+            60))
+            << "Nobody jumped.";
+        if (takeScreenshots)
+        {
+            RunSeconds(0.5f);
+            client.SaveScreenshot("survival-fall");
+            RunSeconds(2);
+            client.SaveScreenshot("survival-canopy");
+        }
+        ASSERT_TRUE(RunUntil([&] { return IsOnFoot(client); }, 60)) << "The player did not land.";
+    }
+
+    static int SavedSoftBalance(const GameClient& client)
+    {
+        CurrencyStorage stored(client.Get<IPlayerPrefsSecure>());
+        stored.Load();
+        return stored.GetCurrency(ECurrencyType::Soft);
+    }
+    static std::vector<IBot*> Bots(const GameClient& client)
+    {
+        const auto bots = client.Get<IBotManager>().GetBots();
+        return {bots.begin(), bots.end()};
+    }
+};
+
+} // namespace
+
+TEST_F(SurvivalTest, TheBattleGoesFromTheLandingAreaByAirToTheGroundAndIsWonByTheLastOneStanding)
+{
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    IPlayer& player = PlayerOf(anna);
+    EXPECT_EQ(anna.Get<IBotManager>().BotsCount(), 3);
+    const auto& room = anna.Get<INetworkProperties>();
+    EXPECT_NE(room.GetProperty("startAirplanePoint").TryAs<std::string>(), nullptr);
+    EXPECT_NE(room.GetProperty("finishAirplanePoint").TryAs<std::string>(), nullptr);
+    anna.SaveScreenshot("survival-landing-area");
+
+    Land(anna, true);
+    RunSeconds(1);
+    anna.SaveScreenshot("survival-ground");
+    const int before = SavedSoftBalance(anna);
+    const int publicDanger = anna.Get<SharedData>().PlayerDangerPublic;
+
+    const float timePassed = anna.Get<IGameRoundController>().GetTimePassed();
+    for (IBot* bot : Bots(anna))
+        Kill(*bot, &player);
+    ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInRoom(); }, 5));
+    EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), 1);
+    // A tenth of all three kills is paid, the one that won the battle among them.
+    const auto& config = anna.Get<IConfigsProvider<EConfigProperty>>();
+    const float killRate = static_cast<float>(config.GetIntegerValue(EConfigProperty::SurvivalKillRate));
+    const int reward = static_cast<int>(
+        std::ceil(3 * timePassed * killRate * 0.1f +
+                  static_cast<float>(config.GetIntegerValue(EConfigProperty::SurvivalDefaultBattleReward))));
+    EXPECT_EQ(SavedSoftBalance(anna) - before, reward);
+    EXPECT_GT(anna.Get<SharedData>().PlayerDangerPublic, publicDanger);
+    EXPECT_EQ(anna.Get<IBotManager>().BotsCount(), 0);
+    anna.SaveScreenshot("survival-won");
+}
+
+TEST_F(SurvivalTest, ADeathByABotOrByTheZoneEndsTheBattleOnceInTheRightPlace)
+{
+    for (const bool byZone : {false, true})
+    {
+        SCOPED_TRACE(byZone ? "zone" : "bot");
+        GameClient& anna = AddPlayer(EGameMode::Survival);
+        IPlayer& player = PlayerOf(anna);
+        Land(anna);
+        const int before = SavedSoftBalance(anna);
+        const int games = anna.Get<SharedData>().GamesCount;
+
+        Kill(*Bots(anna).front(), &player);
+        RunSeconds(0.5f);
+        Kill(player, byZone ? nullptr : Bots(anna).front());
+        EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), 3);
+        EXPECT_GT(SavedSoftBalance(anna), before) << "The kill was paid.";
+        const int paid = SavedSoftBalance(anna);
+        ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInRoom(); }, 15));
+        // The round's end later changes nothing.
+        anna.Get<IGameRoundController>().GameOver();
+        RunSeconds(1);
+        EXPECT_EQ(SavedSoftBalance(anna), paid);
+        EXPECT_EQ(anna.Get<SharedData>().GamesCount, games) << "Counted when the results close.";
+        anna.Quit();
+        RunSeconds(1);
+    }
+}
+
+} // namespace vexmoor
