@@ -1,13 +1,17 @@
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
+#include "characters/hitting/IAvatarHittingController.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/battle/IAirplaneController.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
 #include "contracts/battle/IRankCalculator.h"
+#include "contracts/characters/ICharacterEvents.h"
 #include "contracts/characters/ICharacterModel.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
+#include "contracts/weapons/IInventory.h"
+#include "contracts/weapons/IInventoryWeaponGroup.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/currency/CurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
@@ -15,6 +19,8 @@
 #include "network/connection/INetworkConnector.h"
 #include "network/properties/INetworkProperties.h"
 #include "support/game/BattleTest.h"
+
+#include <set>
 
 namespace vexmoor
 {
@@ -25,7 +31,7 @@ namespace
 class SurvivalTest : public BattleTest
 {
 protected:
-    SurvivalTest()
+    explicit SurvivalTest(uint32_t seed = 1) : BattleTest(seed)
     {
         SetConfig(EConfigProperty::MaxCharactersCountInSurvival, 4);
         SetConfig(EConfigProperty::RoomLandingAreaDuration, 5);
@@ -138,5 +144,77 @@ TEST_F(SurvivalTest, ADeathByABotOrByTheZoneEndsTheBattleOnceInTheRightPlace)
         RunSeconds(1);
     }
 }
+
+namespace
+{
+
+/// Whole battles of an idle player whom the test keeps alive, against a full room of bots.
+class SurvivalBotsTest : public SurvivalTest, public testing::WithParamInterface<uint32_t>
+{
+protected:
+    SurvivalBotsTest() : SurvivalTest(GetParam()) { SetConfig(EConfigProperty::MaxCharactersCountInSurvival, 16); }
+};
+
+} // namespace
+
+TEST_P(SurvivalBotsTest, BotsLandArmThemselvesAndFightUntilTheIdlePlayerIsLeft)
+{
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    IPlayer& player = PlayerOf(anna);
+    const std::vector<IBot*> bots = Bots(anna);
+    ASSERT_EQ(bots.size(), 15u);
+
+    // Touches of the ground after the flight began, each bot's first.
+    std::set<const IBot*> landed;
+    const auto& round = anna.Get<IGameRoundController>();
+    for (IBot* bot : bots)
+        bot->AvatarHittingController().OnTouchGround += {this, [&landed, &round, bot] {
+                                                             if (round.RoundInProgress())
+                                                                 landed.insert(bot);
+                                                         }};
+    int armed = 0, byBots = 0, byZone = 0, others = 0;
+    anna.Get<ICharacterEvents>().OnKill += {this, [&](ICharacter* killer, ICharacter& victim, auto...) {
+                                                if (!victim.IsBot())
+                                                    return;
+                                                armed += !victim.Inventory().Weapons().GetContainsItems().empty();
+                                                if (killer == &victim)
+                                                    ++byZone;
+                                                else if (killer && killer->IsBot())
+                                                    ++byBots;
+                                                else
+                                                    ++others;
+                                            }};
+    // Until the bots are removed with the results.
+    long survivors = 0;
+    const auto battleIsOver = [&] {
+        // A single shot can be worth more than full health.
+        player.AvatarHittingController().SetActiveTakeDamage(false);
+        player.Model().SetHp(player.Model().MaxHp());
+        if (!anna.Get<INetworkConnector>().JoinedInRoom())
+            return true;
+        survivors = std::ranges::count_if(bots, [](const IBot* bot) { return bot->Model().IsLive(); });
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(battleIsOver, 900));
+    EXPECT_EQ(log.Take("Exception"), 0);
+    EXPECT_TRUE(player.Model().IsLive());
+    EXPECT_EQ(landed.size(), 15u) << "Every bot comes down on the ground.";
+    EXPECT_EQ(byBots + byZone + others + survivors, 15);
+    // Once the zone has left the island, those who never meet wait for the clock.
+    if (survivors > 0)
+        EXPECT_FALSE(round.RoundInProgress());
+    else
+        EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), 1);
+    EXPECT_GT(byBots, 0) << "Bots fight each other.";
+    EXPECT_GT(armed, 0) << "Bots arm themselves.";
+    RecordProperty("armed", armed);
+    RecordProperty("killedByBots", byBots);
+    RecordProperty("killedByZone", byZone);
+    fmt::print("seed {}: {:.0f} s, {} landed; {} of 15 bots armed at death; {} killed by bots, {} "
+               "by the zone, {} otherwise, {} left\n",
+               GetParam(), round.GetTimePassed(), landed.size(), armed, byBots, byZone, others, survivors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SurvivalBotsTest, testing::Values(1u, 2u, 3u));
 
 } // namespace vexmoor
