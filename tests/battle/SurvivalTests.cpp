@@ -12,11 +12,13 @@
 #include "contracts/characters/IPlayer.h"
 #include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/IInventoryWeaponGroup.h"
+#include "contracts/weapons/WeaponData.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/currency/CurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
 #include "frame/profile/SharedData.h"
 #include "network/connection/INetworkConnector.h"
+#include "network/events/INetworkEventSystem.h"
 #include "network/properties/INetworkProperties.h"
 #include "support/game/BattleTest.h"
 
@@ -49,7 +51,7 @@ protected:
     /// From the landing area until the local player stands on the island.
     void Land(GameClient& client, bool takeScreenshots = false)
     {
-        ASSERT_TRUE(RunUntil([&] { return IsFlying(client); }, 15)) << "The flight did not begin.";
+        ASSERT_TRUE(RunUntil([&] { return IsFlying(client); }, 40)) << "The flight did not begin.";
         if (takeScreenshots)
         {
             RunSeconds(2);
@@ -143,6 +145,46 @@ TEST_F(SurvivalTest, ADeathByABotOrByTheZoneEndsTheBattleOnceInTheRightPlace)
         anna.Quit();
         RunSeconds(1);
     }
+}
+
+TEST_F(SurvivalTest, WhenTheMasterLeavesTheLandingAreaTheOthersFlyTheSameRouteAndPlayToTheEnd)
+{
+    SetConfig(EConfigProperty::RoomLandingAreaDuration, 30);
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    GameClient& boris = AddPlayer(EGameMode::Survival);
+    GameClient& clara = AddPlayer(EGameMode::Survival);
+    RunSeconds(1);
+    const auto routeOf = [](const GameClient& client) {
+        const auto* start = client.Get<INetworkProperties>().GetProperty("startAirplanePoint").TryAs<std::string>();
+        return start ? *start : std::string();
+    };
+    const std::string route = routeOf(anna);
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(routeOf(clara), route);
+
+    anna.Quit();
+    ASSERT_TRUE(RunUntil([&] { return boris.Get<INetworkEventSystem>().LocalPlayerIsMaster(); }, 15));
+    ASSERT_TRUE(RunUntil([&] { return boris.Get<IBotManager>().BotsCount() == 2; }, 5));
+    // The new master owns the bots now, and in the landing area they still take no harm.
+    const WeaponData& fists = boris.Get<IWeaponDataProvider>().GetWeaponData("Fistattack");
+    for (IBot* bot : Bots(boris))
+    {
+        ASSERT_TRUE(bot->IsLocal());
+        bot->AvatarHittingController().MeleeHit({PlayerOf(boris).Id(), 1000, &fists});
+        EXPECT_TRUE(bot->Model().IsLive());
+    }
+    EXPECT_EQ(routeOf(boris), route) << "The route is never written over.";
+
+    Land(boris);
+    ASSERT_TRUE(RunUntil([&] { return IsOnFoot(clara); }, 30));
+    for (IBot* bot : Bots(boris))
+        Kill(*bot, &PlayerOf(boris));
+    RunSeconds(1);
+    Kill(PlayerOf(clara), &PlayerOf(boris));
+    EXPECT_EQ(clara.Get<IRankCalculator>().CalculateRank(), 2);
+    ASSERT_TRUE(RunUntil([&] { return !boris.Get<INetworkConnector>().JoinedInRoom(); }, 10));
+    EXPECT_EQ(boris.Get<IRankCalculator>().CalculateRank(), 1);
+    ASSERT_TRUE(RunUntil([&] { return !clara.Get<INetworkConnector>().JoinedInRoom(); }, 10));
 }
 
 namespace
