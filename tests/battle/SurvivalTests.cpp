@@ -187,6 +187,25 @@ TEST_F(SurvivalTest, WhenTheMasterLeavesTheLandingAreaTheOthersFlyTheSameRouteAn
     ASSERT_TRUE(RunUntil([&] { return !clara.Get<INetworkConnector>().JoinedInRoom(); }, 10));
 }
 
+TEST_F(SurvivalTest, WithoutARouteTheNextMasterWritesOneAndEverybodyFliesWhenItArrives)
+{
+    SetConfig(EConfigProperty::RoomLandingAreaDuration, 20);
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    GameClient& boris = AddPlayer(EGameMode::Survival);
+    // As when the room's creator leaves before its battle has begun.
+    auto& room = anna.Get<INetworkProperties>();
+    room.SetProperty("startAirplanePoint", {});
+    room.SetProperty("finishAirplanePoint", {});
+    ASSERT_TRUE(RunUntil([&] { return !boris.Get<IGameRoundLandingAreaController>().RoundInProgress(); }, 30));
+    RunSeconds(2);
+    EXPECT_FALSE(IsFlying(boris)) << "Nobody flies without a route.";
+
+    anna.Quit();
+    ASSERT_TRUE(RunUntil([&] { return boris.Get<INetworkEventSystem>().LocalPlayerIsMaster(); }, 15));
+    Land(boris);
+    EXPECT_NE(boris.Get<INetworkProperties>().GetProperty("finishAirplanePoint").TryAs<std::string>(), nullptr);
+}
+
 namespace
 {
 
