@@ -253,6 +253,8 @@ TEST_F(StartBackpacksTest, WhatOnePlayerTakesByTouchIsGoneForTheOthers)
     SetConfig(EConfigProperty::RoomLandingAreaDuration, 600);
     GameClient& anna = JoinLooting();
     GameClient& boris = JoinLooting();
+    // The landing area's intro comes first, with the controls hidden.
+    RunUntilSpawned(boris);
     const Vector3 ground =
         boris.Get<ISpawnPointProviderDropItem>().GetAllSpawnPoints()[0].Position - Vector3(0, 1.15f, 0);
     boris.Get<IPlayerSpawnerBehavior>().SpawnPlayer(PlayerOf(boris), {ground, {}}, false);
