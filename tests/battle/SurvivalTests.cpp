@@ -102,7 +102,8 @@ TEST_F(SurvivalTest, TheBattleGoesFromTheLandingAreaByAirToTheGroundAndIsWonByTh
     const int before = SavedSoftBalance(anna);
     const int publicDanger = anna.Get<SharedData>().PlayerDangerPublic;
 
-    const float timePassed = anna.Get<IGameRoundController>().GetTimePassed();
+    // The round counts down, and each kill pays by the time that is left.
+    const float timeLeft = anna.Get<IGameRoundController>().GetTimePassed();
     for (IBot* bot : Bots(anna))
         Kill(*bot, &player);
     ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInRoom(); }, 5));
@@ -111,7 +112,7 @@ TEST_F(SurvivalTest, TheBattleGoesFromTheLandingAreaByAirToTheGroundAndIsWonByTh
     const auto& config = anna.Get<IConfigsProvider<EConfigProperty>>();
     const float killRate = static_cast<float>(config.GetIntegerValue(EConfigProperty::SurvivalKillRate));
     const int reward = static_cast<int>(
-        std::ceil(3 * timePassed * killRate * 0.1f +
+        std::ceil(3 * timeLeft * killRate * 0.1f +
                   static_cast<float>(config.GetIntegerValue(EConfigProperty::SurvivalDefaultBattleReward))));
     EXPECT_EQ(SavedSoftBalance(anna) - before, reward);
     EXPECT_GT(anna.Get<SharedData>().PlayerDangerPublic, publicDanger);
@@ -145,6 +146,36 @@ TEST_F(SurvivalTest, ADeathByABotOrByTheZoneEndsTheBattleOnceInTheRightPlace)
         anna.Quit();
         RunSeconds(1);
     }
+}
+
+TEST_F(SurvivalTest, ADeathInTheLastSecondsOfTheRoundEndsTheBattleOnce)
+{
+    SetConfig(EConfigProperty::RoomRoundDurationSurvival, 80);
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    IPlayer& player = PlayerOf(anna);
+    Land(anna);
+    const auto& round = anna.Get<IGameRoundController>();
+    // Out of the bots' reach until then.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            player.AvatarHittingController().SetActiveTakeDamage(false);
+            return round.GetTimePassed() < 2.5f;
+        },
+        80));
+    ASSERT_TRUE(player.Model().IsLive());
+    const int before = SavedSoftBalance(anna);
+    const int publicDanger = anna.Get<SharedData>().PlayerDangerPublic;
+
+    Kill(player, Bots(anna).front());
+    const int paid = SavedSoftBalance(anna);
+    const int rated = anna.Get<SharedData>().PlayerDangerPublic;
+    EXPECT_GT(paid, before);
+    EXPECT_LT(rated, publicDanger) << "Last of four.";
+    ASSERT_TRUE(RunUntil([&] { return !round.RoundInProgress(); }, 5));
+    // The killer is shown to its end, and then the results.
+    ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInRoom(); }, 15));
+    EXPECT_EQ(SavedSoftBalance(anna), paid) << "The round's end pays nothing more.";
+    EXPECT_EQ(anna.Get<SharedData>().PlayerDangerPublic, rated);
 }
 
 TEST_F(SurvivalTest, WhenTheMasterLeavesTheLandingAreaTheOthersFlyTheSameRouteAndPlayToTheEnd)
@@ -271,7 +302,7 @@ TEST_P(SurvivalBotsTest, BotsLandArmThemselvesAndFightUntilTheIdlePlayerIsLeft)
     RecordProperty("armed", armed);
     RecordProperty("killedByBots", byBots);
     RecordProperty("killedByZone", byZone);
-    fmt::print("seed {}: {:.0f} s, {} landed; {} of 15 bots armed at death; {} killed by bots, {} "
+    fmt::print("seed {}: {:.0f} s to spare, {} landed; {} of 15 bots armed at death; {} killed by bots, {} "
                "by the zone, {} otherwise, {} left\n",
                GetParam(), round.GetTimePassed(), landed.size(), armed, byBots, byZone, others, survivors);
 }
