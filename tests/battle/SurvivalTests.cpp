@@ -3,6 +3,7 @@
 #include "characters/hitting/IAvatarHittingController.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/battle/IAirplaneController.h"
+#include "contracts/battle/IDeathAreaController.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
 #include "contracts/battle/IRankCalculator.h"
@@ -278,6 +279,8 @@ TEST_P(SurvivalBotsTest, BotsLandArmThemselvesAndFightUntilTheIdlePlayerIsLeft)
                                             }};
     // Until the bots are removed with the results.
     long survivors = 0;
+    const auto& zone = anna.Get<IDeathAreaController>();
+    bool zoneShown = false;
     const auto battleIsOver = [&] {
         // A single shot can be worth more than full health.
         player.AvatarHittingController().SetActiveTakeDamage(false);
@@ -285,6 +288,11 @@ TEST_P(SurvivalBotsTest, BotsLandArmThemselvesAndFightUntilTheIdlePlayerIsLeft)
         if (!anna.Get<INetworkConnector>().JoinedInRoom())
             return true;
         survivors = std::ranges::count_if(bots, [](const IBot* bot) { return bot->Model().IsLive(); });
+        if (!zoneShown && zone.IsShow() && zone.Diameter() < 300)
+        {
+            zoneShown = true;
+            anna.SaveScreenshot(fmt::format("survival-zone-{}", GetParam()));
+        }
         return false;
     };
     ASSERT_TRUE(RunUntil(battleIsOver, 900));
