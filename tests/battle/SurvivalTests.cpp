@@ -49,20 +49,26 @@ protected:
         return client.Get<ICameraControllerSwitcher>().CurrentType() == ECameraControllerType::FirstPerson &&
                PlayerOf(client).Model().IsLive() && client.Get<IGameRoundController>().RoundInProgress();
     }
-    /// From the landing area until the local player stands on the island.
-    void Land(GameClient& client, bool takeScreenshots = false)
+    /// From the landing area until the local player stands on the island. Without a touch, the airplane's leaving
+    /// the jump area throws the player out.
+    void Land(GameClient& client, bool byTouch = false)
     {
         ASSERT_TRUE(RunUntil([&] { return IsFlying(client); }, 40)) << "The flight did not begin.";
-        if (takeScreenshots)
+        if (byTouch)
         {
             RunSeconds(2);
             client.SaveScreenshot("survival-airplane");
+            ASSERT_TRUE(RunUntil([&] { return client.Touch().IsShown("AirdropButton"); }, 30));
+            client.Touch().Tap("AirdropButton");
+            RunFrames(2);
+            EXPECT_EQ(client.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson)
+                << "The button jumps at once.";
         }
         ASSERT_TRUE(RunUntil(
             [&] { return client.Get<ICameraControllerSwitcher>().CurrentType() == ECameraControllerType::ThirdPerson; },
             60))
             << "Nobody jumped.";
-        if (takeScreenshots)
+        if (byTouch)
         {
             RunSeconds(0.5f);
             client.SaveScreenshot("survival-fall");
