@@ -1,6 +1,7 @@
 // Walks through the game as a player would, by touches on a stepped clock, and saves a picture of every scene and
 // window that it reaches. What a stop cannot reach yet is named on the standard error, and the walk goes on.
 
+#include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/hud/EGameWindowType.h"
 #include "engine/outside/AdCardView.h"
 #include "frame/config/IConfigsProvider.h"
@@ -151,6 +152,56 @@ void TourDeathmatch(Tour& tour)
     tour.Stop("results", [&] { TourResults(tour, client); });
 }
 
+/// From the landing area by air to the ground, jumping by the button.
+void TourSurvival(Tour& tour)
+{
+    constexpr float ShortLandingArea = 5;
+    constexpr float LongestFlight = 60;
+    GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Survival});
+    auto& config = client.GetBootstrapper().ApplicationContainer().Resolve<IConfigsProvider<EConfigProperty>>();
+    const auto camera = [&] { return client.Get<ICameraControllerSwitcher>().CurrentType(); };
+    const auto reachCamera = [&](ECameraControllerType type, std::string_view stage) {
+        if (!tour.playground.RunUntil([&] { return camera() == type; }, LongestFlight))
+            throw std::runtime_error(fmt::format("the player never got to the {}", stage));
+    };
+    tour.Stop("survival", [&] {
+        if (!tour.playground.RunUntil(
+                [&] {
+                    config.SetValue(EConfigProperty::RoomLandingAreaDuration, ShortLandingArea);
+                    return client.IsIn(ESceneType::Game);
+                },
+                LongestSceneLoad))
+            throw std::runtime_error("the client did not get to the battle");
+        // The landing area's own points, after the scene's fade-in.
+        tour.playground.RunSeconds(3.5f);
+        tour.Shoot(client, "survival-landing-area");
+        reachCamera(ECameraControllerType::Airplane, "airplane");
+        tour.playground.RunSeconds(2);
+        tour.Shoot(client, "survival-airplane");
+        if (!tour.playground.RunUntil([&] { return client.Touch().CanPress("AirdropButton"); }, LongestFlight))
+            throw std::runtime_error("the jump button never showed");
+        client.Touch().Tap("AirdropButton");
+        tour.playground.RunSeconds(0.5f);
+        tour.Shoot(client, "survival-fall");
+        tour.playground.RunSeconds(2);
+        tour.Shoot(client, "survival-canopy");
+        reachCamera(ECameraControllerType::FirstPerson, "ground");
+        tour.playground.RunSeconds(2);
+        tour.Shoot(client, "survival-ground");
+    });
+    TourWindow(tour, client, "survival-map", "HUD/Radar", "FullScreenMap/Viewport", "FullScreenMap/Close");
+}
+
+void TourTraining(Tour& tour)
+{
+    GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Training});
+    tour.Stop("training", [&] {
+        tour.ReachScene(client, ESceneType::Polygon);
+        tour.playground.RunSeconds(4);
+        tour.Shoot(client, "training-range");
+    });
+}
+
 /// Only a debug build shows the button of the service window with the players table and the bot and network pages.
 void TourServiceWindow(Tour& tour)
 {
@@ -175,6 +226,8 @@ int Run(const std::filesystem::path& folder)
     Tour tour(std::filesystem::absolute(folder));
     TourTitle(tour);
     TourDeathmatch(tour);
+    TourSurvival(tour);
+    TourTraining(tour);
     TourServiceWindow(tour);
     std::cout << fmt::format("{} pictures in {}\n", tour.Shots(), folder.string());
     return tour.Missed() == 0 ? 0 : 1;
