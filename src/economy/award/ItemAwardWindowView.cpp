@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
 #include <limits>
@@ -25,7 +26,9 @@ void ItemAwardWindowView::ReadFields(FieldReader& fields)
         .Require("select", _buttonSelect)
         .Require("close", _buttonClose)
         .Require("skin", _gameObjectSkin)
-        .Require("currency", _gameObjectCurrency);
+        .Require("currency", _gameObjectCurrency)
+        .Require("window", _rectWindow)
+        .Require("content", _rectContent);
 }
 
 void ItemAwardWindowView::BinderInitialize()
@@ -36,6 +39,8 @@ void ItemAwardWindowView::BinderInitialize()
         // Above whichever window paid the award.
         Object().SetSiblingIndex(std::numeric_limits<size_t>::max());
         Show(data);
+        _wrapping.Stop();
+        _wrapping = Object().StartRoutine(WrapContent());
     });
     _binder.AddListenerObject(Unit::Close, [&group] { group.SetShown(false); });
     _buttonSelect->OnClick += _binder.Invoker(Unit::ButtonSelectPress);
@@ -52,6 +57,15 @@ void ItemAwardWindowView::Show(const ItemAwardWindowData& data)
     _textButton->SetText(data.ButtonText);
     _textCaption->Object().SetActive(!data.Caption.empty());
     _textCaption->SetText(data.Caption);
+}
+
+Routine ItemAwardWindowView::WrapContent()
+{
+    co_await NextFrame();
+    // The content hangs from the frame's top, under the title band; half the margin goes to each side of it.
+    const float titleBand = -_rectContent->AnchoredPosition().y - Margin / 2;
+    const Vector2 content = _rectContent->Size();
+    _rectWindow->SetSizeDelta({content.x + Margin, titleBand + content.y + Margin});
 }
 
 } // namespace vexmoor

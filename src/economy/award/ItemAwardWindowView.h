@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/award/ItemAwardWindowController.h"
+#include "engine/scene/Routine.h"
 #include "frame/binder/View.h"
 
 namespace vexmoor
@@ -10,15 +11,22 @@ namespace ui
 {
 class Button;
 class Image;
+class Rect;
 class Text;
 } // namespace ui
 
 class ItemAwardWindowView final : public View<EItemAwardWindowLogicUnit>
 {
+public:
+    /// Room left around the content, on each axis in total, once the frame has wrapped it.
+    static constexpr float Margin = 40;
+
 private:
     void ReadFields(FieldReader& fields) override;
     void BinderInitialize() override;
     void Show(const ItemAwardWindowData& data);
+    /// A frame after showing, when the content has its size: the frame wraps it, below the title band.
+    Routine WrapContent();
 
     Handle<ui::Text> _textTitle;
     Handle<ui::Text> _textButton;
@@ -29,6 +37,9 @@ private:
     Handle<ui::Button> _buttonClose;
     Handle<GameObject> _gameObjectSkin;
     Handle<GameObject> _gameObjectCurrency;
+    Handle<ui::Rect> _rectWindow;
+    Handle<ui::Rect> _rectContent;
+    RoutineHandle _wrapping;
 };
 
 } // namespace vexmoor
