@@ -87,12 +87,15 @@ TEST_F(LobbyRoomsTest, TheTabsAndTheSettingsLeadThroughTheWindowsByTouchInEither
         client.Touch().Tap("Rooms/Close");
         EXPECT_EQ(current(), ELobbyWindowType::MainMenu);
 
-        // Until the shops are part of the lobby, their tab says that they are coming.
+        // The shop's tab opens the shop that the first-tab test draws, under the tab bar.
         client.Touch().Tap("TabShop");
         RunSeconds(0.5f);
-        EXPECT_TRUE(client.Touch().IsShown("MessageWindow")) << name;
-        client.SaveScreenshot("Lobby/ComingSoon-" + name);
-        client.Touch().Tap("MessageWindow/Close");
+        EXPECT_THAT(current(), testing::AnyOf(ELobbyWindowType::ShopBank, ELobbyWindowType::ShopSkins)) << name;
+        EXPECT_FALSE(client.Touch().CanPress("TabShop")) << name;
+        EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
+        client.SaveScreenshot("Lobby/Shop-" + name);
+        client.Touch().Tap("TabMenu");
+        EXPECT_EQ(current(), ELobbyWindowType::MainMenu);
 
         client.Touch().Tap("SettingsButton");
         EXPECT_EQ(current(), ELobbyWindowType::SettingsGeneral);

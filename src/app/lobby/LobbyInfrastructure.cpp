@@ -2,8 +2,11 @@
 
 #include "app/lobby/LobbySceneObjectStorage.h"
 #include "app/login/NicknameValidator.h"
-#include "contracts/economy/IGameStatisticStorage.h"
-#include "economy/statistics/GameStatisticStorage.h"
+#include "economy/abtests/ABTestLobbyShop.h"
+#include "economy/abtests/LobbyABTests.h"
+#include "economy/bank/IShopBankController.h"
+#include "economy/common/EconomyWindows.h"
+#include "economy/rank/IRankWindowController.h"
 #include "engine/scene/Engine.h"
 #include "frame/audio/AudioController2D.h"
 #include "frame/audio/AudioController3D.h"
@@ -36,6 +39,8 @@
 #include "hub/settings/SettingsServerView.h"
 #include "hub/settings/SettingsViewFilterController.h"
 #include "hub/settings/SettingsViewFilterView.h"
+#include "hub/showcase/LobbyAvatarController.h"
+#include "hub/showcase/LobbyAvatarInput.h"
 #include "hub/start/MapInfoDataProvider.h"
 #include "hub/start/StartModeGameController.h"
 #include "network/connection/AutoConnector.h"
@@ -59,8 +64,8 @@ void LobbyInfrastructure::Initialization()
     BindServices();
     BindViews(objects);
     LoadData();
-    InitializeServices();
-    BuildScene();
+    InitializeServices(objects);
+    BuildScene(objects);
 }
 
 void LobbyInfrastructure::BindServices()
@@ -91,8 +96,11 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<IPlayerSettingsDataProvider, PlayerSettingsDataProvider>();
     _container.Bind<IStartModeGameController, StartModeGameController>();
     _container.Bind<IGameModeProvider, GameModeProvider>();
-    _container.Bind<IGameStatisticStorage, GameStatisticStorage>();
+    BindEconomyShops(_container);
+    _container.Bind<ISkinAvatarInputController, LobbyAvatarInputController>();
+    _container.Bind<ILobbyAvatarController, LobbyAvatarController>();
     _container.Bind<IABTestLobbyShopFirstTab, ABTestLobbyShopFirstTab>();
+    BindLobbyShopABTests(_container);
     _container.Bind<ISettingsControlsController, SettingsControlsController>();
     _container.Bind<ISettingsGeneralController, SettingsGeneralController>();
     _container.Bind<ISettingsViewFilterController, SettingsViewFilterController>();
@@ -110,7 +118,10 @@ void LobbyInfrastructure::BindServices()
                                Get<ISettingsServerController>(),
                                Get<ISettingsLanguageController>(),
                                Get<ISettingsControlsController>(),
-                               Get<ISettingsViewFilterController>()};
+                               Get<ISettingsViewFilterController>(),
+                               Get<IShopBankController>(),
+                               Get<IShopSkinsController>(),
+                               Get<IRankWindowController>()};
     _container.BindInstance<IWindowControllerBuilder>(_container.Create<WindowControllerBuilderLobby>(windows));
     _container.BindInstance<IWindowFSMBuilder>(_container.Create<WindowFSMBuilderLobby>(windows));
 }
@@ -128,6 +139,7 @@ void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)
     Join<ILobbyWindowsController>(objects.WindowsView);
     Join<IRoomSelectorController>(objects.RoomSelectorView);
     Join<ISettingsViewFilterController>(objects.ViewFilterView);
+    Join<ISkinAvatarInputController>(objects.AvatarInputView);
 }
 
 void LobbyInfrastructure::LoadData()
@@ -147,23 +159,28 @@ void LobbyInfrastructure::LoadData()
     Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
     Get<ICurrencyStorage<ECurrencyType>>().Load();
     Get<IPlayerSettingsDataProvider>().Load();
-    Get<IGameStatisticStorage>().Load();
     // Only the lobby sets up the A/B lists; the hub and the battles take the groups as they are stored.
     Get<IABTestsExternalDataProvider>().LoadData();
     Get<IABTestsInternalDataProvider>().LoadData("Jsons/ABTests");
 }
 
-void LobbyInfrastructure::InitializeServices()
+void LobbyInfrastructure::InitializeServices(const LobbySceneObjectStorage& objects)
 {
+    auto& showcase = Get<ILobbyAvatarController>();
+    showcase.Initialize(*objects.AvatarParent);
+    // The statistics, the bank's table and its videos' rest times, the leagues; the shops dress the showcase.
+    InstallEconomyShops(_container, _engine, _eventMediator, showcase);
     Get<IABTestLobbyShopFirstTab>().Initialize();
+    Get<IABTestLobbyShopFirstLots>().Initialize();
     Get<IABTestLandingAreaTime>().Initialize();
+    Get<IABTestLobbyShopOneAdLot>().Initialize();
     Get<IAnalyticsEvents>().SetCurrentScene(ESceneType::Lobby);
     Get<IMapSelector>().Initialize();
     Get<ISettingsGeneralController>().Initialize();
     Get<ISettingsViewFilterController>().Initialize();
 }
 
-void LobbyInfrastructure::BuildScene()
+void LobbyInfrastructure::BuildScene(const LobbySceneObjectStorage& objects)
 {
     Get<IWindowControllerBuilder>().Build();
     Get<IAudioControllerBuilder>().Build();
@@ -171,12 +188,14 @@ void LobbyInfrastructure::BuildScene()
     Get<IRoomCreatorControllerBuilder>().Build();
     Get<IWindowFSMBuilder>().Build();
     Get<IRoomSelectorController>().Initialization();
+    objects.AvatarInputView->SetUiUtility(Get<IUiUtility>());
     Get<IAnalyticsEvents>().SendEventUiScreen(EUiScreen::MainMenu);
     RegisterUpdatables<ISettingsServerController, IAutoConnector, IRoomSelectorController>();
 }
 
 void LobbyInfrastructure::DisposeServices()
 {
+    DisposeEconomyWindows(_container);
     _container.DisposeEach<ILobbyPlayerInfo, IAudioController, IRoomCreatorController, IWindowFSM<ELobbyWindowType>,
                            IAudioControllerBuilder, INetworkUiBuilder, IPlayerSettingsDataProvider,
                            IABTestsExternalDataProvider, ISettingsViewFilterController, ISettingsGeneralController,

@@ -20,8 +20,8 @@ private:
     void BindServices();
     void BindViews(const LobbySceneObjectStorage& objects);
     void LoadData();
-    void InitializeServices();
-    void BuildScene();
+    void InitializeServices(const LobbySceneObjectStorage& objects);
+    void BuildScene(const LobbySceneObjectStorage& objects);
     void DisposeServices() override;
 };
 

@@ -13,6 +13,7 @@
 #include "hub/settings/SettingsLanguageView.h"
 #include "hub/settings/SettingsServerView.h"
 #include "hub/settings/SettingsViewFilterView.h"
+#include "hub/showcase/LobbyAvatarInput.h"
 
 namespace vexmoor
 {
@@ -21,6 +22,7 @@ VX_COMPONENT(LobbySceneObjectStorage);
 
 void LobbySceneObjectStorage::ReadFields(FieldReader& fields)
 {
+    fields.Require("LobbyAvatarInputView", AvatarInputView).Require("LobbyAvatarControllerParent", AvatarParent);
     fields.Require("LobbyPlayerInfoView", PlayerInfoView).Require("LobbyWindowsView", WindowsView);
     fields.Require("MainMenuView", MainMenuView).Require("MapSelectorControllerView", MapSelectorView);
     fields.Require("MessageBoxControllerView", MessageBoxView);

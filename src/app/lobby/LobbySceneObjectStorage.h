@@ -6,6 +6,7 @@
 namespace vexmoor
 {
 
+class LobbyAvatarInputView;
 class LobbyMainMenuPanel;
 class LobbyPlayerInfoView;
 class LobbyWindowsView;
@@ -25,6 +26,9 @@ class LobbySceneObjectStorage final : public Component
 public:
     void ReadFields(FieldReader& fields) override;
 
+    Handle<LobbyAvatarInputView> AvatarInputView;
+    /// The showcase's anchor, under which the skins' models stand.
+    Handle<GameObject> AvatarParent;
     Handle<LobbyPlayerInfoView> PlayerInfoView;
     Handle<LobbyWindowsView> WindowsView;
     Handle<LobbyMainMenuPanel> MainMenuView;

@@ -1,5 +1,8 @@
 #include "hub/lobbywindows/LobbyBuilders.h"
 
+#include "economy/bank/IShopBankController.h"
+#include "economy/rank/IRankWindowController.h"
+#include "economy/skinshop/IShopSkinsController.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/profile/SharedData.h"
@@ -26,7 +29,10 @@ void WindowControllerBuilderLobby::Build()
     _controller.AddWindow(MainMenu, _windows.MainMenu);
     _controller.AddWindow(RoomCreatorWindow, _windows.RoomCreator);
     _controller.AddWindow(RoomSelectorWindow, _windows.RoomSelector);
+    _controller.AddWindow(ShopBank, _windows.ShopBank);
+    _controller.AddWindow(ShopSkins, _windows.ShopSkins);
     _controller.AddWindow(General, _windows.TabBar);
+    _controller.AddWindow(RankWindow, _windows.Rank);
     _controller.AddWindow(SettingsGeneral, _windows.SettingsGeneral);
     _controller.AddWindow(SettingsServer, _windows.SettingsServer);
     _controller.AddWindow(SettingsLanguage, _windows.SettingsLanguage);
@@ -56,6 +62,32 @@ void WindowFSMBuilderLobby::Build()
     route(_windows.SettingsLanguage, SettingsLanguage);
     route(_windows.SettingsServer, SettingsServer);
     route(_windows.SettingsViewFilter, SettingsViewFilter);
+
+    _windows.ShopSkins.SubscribeWindowResult({this, [this](EShopSkinsWindowResult result) {
+                                                  switch (result)
+                                                  {
+                                                  case EShopSkinsWindowResult::OnBank:
+                                                      return _fsm.Advance(ShopBank);
+                                                  case EShopSkinsWindowResult::OnSkins:
+                                                      return _fsm.Advance(ShopSkins);
+                                                  case EShopSkinsWindowResult::OnClose:
+                                                      return _fsm.Advance(MainMenu);
+                                                  }
+                                              }});
+    _windows.ShopBank.SubscribeWindowResult({this, [this](EShopBankWindowResult result) {
+                                                 switch (result)
+                                                 {
+                                                 case EShopBankWindowResult::OnOpen:
+                                                     return _fsm.Advance(ShopBank);
+                                                 case EShopBankWindowResult::OnSkins:
+                                                     return _fsm.Advance(ShopSkins);
+                                                 case EShopBankWindowResult::OnClose:
+                                                     return _fsm.Advance(MainMenu);
+                                                 }
+                                             }});
+    _windows.Rank.SubscribeWindowResult({this, [this](ERankWindowResult result) {
+                                             _fsm.Advance(result == ERankWindowResult::Open ? RankWindow : MainMenu);
+                                         }});
 }
 
 void NetworkUiLobbyBuilder::Build()

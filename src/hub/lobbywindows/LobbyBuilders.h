@@ -19,6 +19,7 @@ class IAutoConnector;
 class ILobbyWindowsController;
 class INetworkConnector;
 class INetworkDiconnectObserver;
+class IRankWindowController;
 class IRoomCreatorController;
 class IRoomSelectorController;
 class ISettingsControlsController;
@@ -26,6 +27,8 @@ class ISettingsGeneralController;
 class ISettingsLanguageController;
 class ISettingsServerController;
 class ISettingsViewFilterController;
+class IShopBankController;
+class IShopSkinsController;
 class SharedData;
 enum class EConfigProperty;
 template <class T> class IConfigsProvider;
@@ -42,6 +45,9 @@ struct LobbyWindows
     ISettingsLanguageController& SettingsLanguage;
     ISettingsControlsController& SettingsControls;
     ISettingsViewFilterController& SettingsViewFilter;
+    IShopBankController& ShopBank;
+    IShopSkinsController& ShopSkins;
+    IRankWindowController& Rank;
 };
 
 class WindowControllerBuilderLobby final : public IWindowControllerBuilder
