@@ -1,0 +1,65 @@
+#include "engine/outside/AdCardView.h"
+#include "frame/currency/ICurrencyStorage.h"
+#include "hub/lobbywindows/LobbyWindowFsm.h"
+#include "services/ads/IAds.h"
+#include "support/Fingers.h"
+#include "support/game/GameClient.h"
+#include "support/game/GameTest.h"
+
+namespace vexmoor
+{
+namespace
+{
+
+class LobbyBankTest : public GameTest
+{
+protected:
+    void WaitForAnAd()
+    {
+        ASSERT_TRUE(
+            RunUntil([this] { return client->IsIn(ESceneType::Lobby) && client->Get<IAds>().IsReadyRewarded(); }));
+    }
+    /// By the shop's tab, and from the skins to the bank when the first-tab test opens the skins.
+    void OpenBank()
+    {
+        client->Touch().Tap("TabShop");
+        if (client->Get<IWindowFSM<ELobbyWindowType>>().CurrentState() == ELobbyWindowType::ShopSkins)
+            client->Touch().Tap("ShopSkins/OpenBank");
+        ASSERT_EQ(client->Get<IWindowFSM<ELobbyWindowType>>().CurrentState(), ELobbyWindowType::ShopBank);
+    }
+    GameObject& Buy(size_t product)
+    {
+        return *client->Touch().Find("ShopBank/Products/Rows").Children()[product]->Find("Buy");
+    }
+
+    GameClient* client = nullptr;
+};
+
+TEST_F(LobbyBankTest, AVideoProductBoughtInTheLobbyRestsAcrossARestart)
+{
+    EmptyScene(ESceneType::Base);
+    client = &AddClientIn(ESceneType::Lobby, {.Start = EStartTarget::Lobby});
+    WaitForAnAd();
+    OpenBank();
+    auto& wallet = client->Get<ICurrencyStorage<ECurrencyType>>();
+    const int before = wallet.GetCurrency(ECurrencyType::Soft);
+
+    client->Touch().Tap(Buy(0));
+    RunSeconds(AdCardView::RewardedSeconds + 0.2f);
+    client->Touch().Tap("CloseAd");
+    RunSeconds(0.2f);
+    client->Touch().Tap("ItemAward/Select");
+    EXPECT_GT(wallet.GetCurrency(ECurrencyType::Soft), before);
+    RunFrames(1);
+    EXPECT_FALSE(client->Touch().CanPress(Buy(0)));
+    client->SaveScreenshot("Lobby/BankResting");
+
+    client->Restart();
+    WaitForAnAd();
+    OpenBank();
+    EXPECT_FALSE(client->Touch().CanPress(Buy(0)));
+    EXPECT_TRUE(client->Touch().CanPress(Buy(1)));
+}
+
+} // namespace
+} // namespace vexmoor
