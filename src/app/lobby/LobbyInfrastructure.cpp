@@ -97,6 +97,7 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<IStartModeGameController, StartModeGameController>();
     _container.Bind<IGameModeProvider, GameModeProvider>();
     BindEconomyShops(_container);
+    BindDailyTasks(_container);
     _container.Bind<ISkinAvatarInputController, LobbyAvatarInputController>();
     _container.Bind<ILobbyAvatarController, LobbyAvatarController>();
     _container.Bind<IABTestLobbyShopFirstTab, ABTestLobbyShopFirstTab>();
@@ -170,6 +171,7 @@ void LobbyInfrastructure::InitializeServices(const LobbySceneObjectStorage& obje
     showcase.Initialize(*objects.AvatarParent);
     // The statistics, the bank's table and its videos' rest times, the leagues; the shops dress the showcase.
     InstallEconomyShops(_container, _engine, _eventMediator, showcase);
+    InstallDailyTasks(_container, _engine, _eventMediator);
     Get<IABTestLobbyShopFirstTab>().Initialize();
     Get<IABTestLobbyShopFirstLots>().Initialize();
     Get<IABTestLandingAreaTime>().Initialize();

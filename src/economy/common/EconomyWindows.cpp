@@ -57,15 +57,20 @@ void BindEconomyShops(Container& container)
     container.Bind<IRankWindowController, RankWindowController>();
 }
 
-void BindHubEconomyWindows(Container& container)
+void BindDailyTasks(Container& container)
 {
-    BindEconomyShops(container);
-    container.Bind<IBaseAvatarController, BaseAvatarController>();
     container.Bind<IDailyTasksDataProvider, DailyTasksDataProvider>();
     container.Bind<IDailyTasksProgressStorage, DailyTasksProgressStorage>();
     container.Bind<IDailyTaskAwardBehavior, DailyTaskAwardBehavior>();
     container.Bind<IDailyTaskSkipMessage, DailyTaskSkipMessageController>();
     container.Bind<IDailyTasksWindowController, DailyTasksWindowController>();
+}
+
+void BindHubEconomyWindows(Container& container)
+{
+    BindEconomyShops(container);
+    container.Bind<IBaseAvatarController, BaseAvatarController>();
+    BindDailyTasks(container);
     container.Bind<ICrossPromoWindowController, CrossPromoWindowController>();
     container.Bind<ICrossPromoWindowBuilder, CrossPromoWindowBuilder>();
     container.Bind<IRateMeWindowController, RateMeWindowController>();
@@ -97,16 +102,20 @@ void InstallHubEconomyWindows(Container& container, Engine& engine, IEngineEvent
     if (localPlayer)
         avatar.Initialize(*localPlayer);
     InstallEconomyShops(container, engine, frames, avatar);
+    InstallDailyTasks(container, engine, frames);
+    JoinToView<ICrossPromoWindowController, CrossPromoWindowView>(container, engine);
+    JoinToView<IRateMeWindowController, RateMeWindowView>(container, engine);
+    frames.Register<IUpdatable>(container.Resolve<ICrossPromoWindowBuilder>());
+}
 
+void InstallDailyTasks(Container& container, Engine& engine, IEngineEventMediator& frames)
+{
     container.Resolve<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
     container.Resolve<IDailyTasksProgressStorage>().Initialize();
     JoinToView<IDailyTasksWindowController, DailyTasksWindowView>(container, engine);
     JoinToView<IDailyTaskSkipMessage, DailyTaskSkipMessageView>(container, engine);
-    JoinToView<ICrossPromoWindowController, CrossPromoWindowView>(container, engine);
-    JoinToView<IRateMeWindowController, RateMeWindowView>(container, engine);
     container.Resolve<IDailyTasksWindowController>().Initialize();
     frames.Register<IUpdatable>(container.Resolve<IDailyTasksWindowController>());
-    frames.Register<IUpdatable>(container.Resolve<ICrossPromoWindowBuilder>());
 }
 
 void DisposeEconomyWindows(Container& container)

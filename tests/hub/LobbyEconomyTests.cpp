@@ -1,4 +1,7 @@
+#include "economy/tasks/DailyTasksDataProvider.h"
+#include "economy/tasks/DailyTasksProgressStorage.h"
 #include "engine/outside/AdCardView.h"
+#include "engine/ui/Text.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "hub/lobbywindows/LobbyWindowFsm.h"
 #include "services/ads/IAds.h"
@@ -11,7 +14,7 @@ namespace vexmoor
 namespace
 {
 
-class LobbyBankTest : public GameTest
+class LobbyEconomyTest : public GameTest
 {
 protected:
     void WaitForAnAd()
@@ -32,14 +35,20 @@ protected:
         return *client->Touch().Find("ShopBank/Products/Rows").Children()[product]->Find("Buy");
     }
 
+    void Enter()
+    {
+        EmptyScene(ESceneType::Base);
+        client = &AddClientIn(ESceneType::Lobby, {.Start = EStartTarget::Lobby});
+        WaitForAnAd();
+    }
+    int Soft() const { return client->Get<ICurrencyStorage<ECurrencyType>>().GetCurrency(ECurrencyType::Soft); }
+
     GameClient* client = nullptr;
 };
 
-TEST_F(LobbyBankTest, AVideoProductBoughtInTheLobbyRestsAcrossARestart)
+TEST_F(LobbyEconomyTest, AVideoProductBoughtInTheLobbyRestsAcrossARestart)
 {
-    EmptyScene(ESceneType::Base);
-    client = &AddClientIn(ESceneType::Lobby, {.Start = EStartTarget::Lobby});
-    WaitForAnAd();
+    Enter();
     OpenBank();
     auto& wallet = client->Get<ICurrencyStorage<ECurrencyType>>();
     const int before = wallet.GetCurrency(ECurrencyType::Soft);
@@ -59,6 +68,30 @@ TEST_F(LobbyBankTest, AVideoProductBoughtInTheLobbyRestsAcrossARestart)
     OpenBank();
     EXPECT_FALSE(client->Touch().CanPress(Buy(0)));
     EXPECT_TRUE(client->Touch().CanPress(Buy(1)));
+}
+
+TEST_F(LobbyEconomyTest, AFinishedDailyTaskIsTakenFromTheLobbysPanel)
+{
+    Enter();
+    auto& slots = client->Get<IDailyTasksProgressStorage>();
+    const DailyTaskData& first =
+        client->Get<IDailyTasksDataProvider>().GetDailyTaskById(slots.GetDailyTaskProgressDataByRank(1)->TaskId);
+    const DailyTaskData task = first;
+    // As a battle would finish it; the panel shows it when the lobby opens again.
+    slots.AddProgress(task.TaskType, task.Value);
+    slots.SaveTasks();
+    client->Restart();
+    WaitForAnAd();
+    RunFrames(2);
+    GameObject& action = *client->Touch().Find("DailyTasks/Tasks").Children()[0]->Find("Content/Action");
+    EXPECT_EQ(action.Find("Label")->RequireComponent<ui::Text>().GetText(), "Take");
+
+    const int before = Soft();
+    client->Touch().Tap(action);
+    client->SaveScreenshot("Lobby/TaskAward");
+    client->Touch().Tap("ItemAward/Select");
+    EXPECT_EQ(Soft(), before + task.RewardValue);
+    EXPECT_FALSE(client->Touch().IsShown(action));
 }
 
 } // namespace
