@@ -25,6 +25,7 @@
 #include "hub/lobbywindows/LobbyMainMenuPanel.h"
 #include "hub/lobbywindows/LobbyWindowFsm.h"
 #include "hub/lobbywindows/LobbyWindowsController.h"
+#include "hub/menu/BaseWindows.h"
 #include "hub/playerinfo/LobbyPlayerInfoView.h"
 #include "hub/rooms/MapSelectorController.h"
 #include "hub/rooms/RoomCreatorController.h"
@@ -190,6 +191,7 @@ void LobbyInfrastructure::BuildScene(const LobbySceneObjectStorage& objects)
     Get<IRoomCreatorControllerBuilder>().Build();
     Get<IWindowFSMBuilder>().Build();
     Get<IRoomSelectorController>().Initialization();
+    objects.BalanceView->Initialize(Get<ICurrencyStorage<ECurrencyType>>());
     objects.AvatarInputView->SetUiUtility(Get<IUiUtility>());
     Get<IAnalyticsEvents>().SendEventUiScreen(EUiScreen::MainMenu);
     RegisterUpdatables<ISettingsServerController, IAutoConnector, IRoomSelectorController>();

@@ -4,6 +4,7 @@
 #include "frame/messagebox/MessageBoxControllerView.h"
 #include "hub/lobbywindows/LobbyMainMenuPanel.h"
 #include "hub/lobbywindows/LobbyWindowsController.h"
+#include "hub/menu/BaseWindows.h"
 #include "hub/playerinfo/LobbyPlayerInfoView.h"
 #include "hub/rooms/MapSelectorController.h"
 #include "hub/rooms/RoomCreatorController.h"
@@ -22,6 +23,7 @@ VX_COMPONENT(LobbySceneObjectStorage);
 
 void LobbySceneObjectStorage::ReadFields(FieldReader& fields)
 {
+    fields.Require("DrawBalanceView", BalanceView);
     fields.Require("LobbyAvatarInputView", AvatarInputView).Require("LobbyAvatarControllerParent", AvatarParent);
     fields.Require("LobbyPlayerInfoView", PlayerInfoView).Require("LobbyWindowsView", WindowsView);
     fields.Require("MainMenuView", MainMenuView).Require("MapSelectorControllerView", MapSelectorView);

@@ -6,6 +6,7 @@
 namespace vexmoor
 {
 
+class DrawBalanceView;
 class LobbyAvatarInputView;
 class LobbyMainMenuPanel;
 class LobbyPlayerInfoView;
@@ -26,6 +27,7 @@ class LobbySceneObjectStorage final : public Component
 public:
     void ReadFields(FieldReader& fields) override;
 
+    Handle<DrawBalanceView> BalanceView;
     Handle<LobbyAvatarInputView> AvatarInputView;
     /// The showcase's anchor, under which the skins' models stand.
     Handle<GameObject> AvatarParent;
