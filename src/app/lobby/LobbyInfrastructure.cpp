@@ -6,6 +6,12 @@
 #include "economy/abtests/LobbyABTests.h"
 #include "economy/bank/IShopBankController.h"
 #include "economy/common/EconomyWindows.h"
+#include "economy/offerwall/OfferwallController.h"
+#include "economy/offerwall/OfferwallDataProviders.h"
+#include "economy/offerwall/OfferwallInfoControllers.h"
+#include "economy/offerwall/OfferwallStorage.h"
+#include "economy/offerwall/OfferwallWindowController.h"
+#include "economy/offerwall/OfferwallWindowView.h"
 #include "economy/rank/IRankWindowController.h"
 #include "engine/scene/Engine.h"
 #include "frame/audio/AudioController2D.h"
@@ -94,6 +100,12 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<INetworkUiBuilder, NetworkUiLobbyBuilder>();
     _container.Bind<IRoomCreatorControllerBuilder, RoomCreatorControllerBuilder>();
     _container.Bind<IUiUtility, UiUtility>();
+    _container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
+    _container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
+    _container.Bind<IOfferwallStorage, OfferwallStorage>();
+    _container.Bind<IOfferwallController, OfferwallController>();
+    _container.Bind<IOfferwallInfoController, OfferwallInfoControllerLobby>();
+    _container.Bind<IOfferwallWindowController, OfferwallWindowController>();
     _container.Bind<IPlayerSettingsDataProvider, PlayerSettingsDataProvider>();
     _container.Bind<IStartModeGameController, StartModeGameController>();
     _container.Bind<IGameModeProvider, GameModeProvider>();
@@ -142,6 +154,8 @@ void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)
     Join<IRoomSelectorController>(objects.RoomSelectorView);
     Join<ISettingsViewFilterController>(objects.ViewFilterView);
     Join<ISkinAvatarInputController>(objects.AvatarInputView);
+    Join<IOfferwallInfoController>(objects.OfferwallInfoView);
+    Join<IOfferwallWindowController>(objects.OfferwallWindow);
 }
 
 void LobbyInfrastructure::LoadData()
@@ -158,6 +172,8 @@ void LobbyInfrastructure::LoadData()
 
     Get<IMapInfoDataProvider>().LoadData("Jsons/MapsInfo");
     Get<IAudioController>().Initialize2DAudio("Sounds/Lobby", SoundSources, "Sounds/Common");
+    Get<IOfferwallExternalDataProvider>().LoadData();
+    Get<IOfferwallInternalDataProvider>().LoadData("Jsons/Offerwall");
     Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
     Get<ICurrencyStorage<ECurrencyType>>().Load();
     Get<IPlayerSettingsDataProvider>().Load();
@@ -180,6 +196,8 @@ void LobbyInfrastructure::InitializeServices(const LobbySceneObjectStorage& obje
     Get<IAnalyticsEvents>().SetCurrentScene(ESceneType::Lobby);
     Get<IMapSelector>().Initialize();
     Get<ISettingsGeneralController>().Initialize();
+    Get<IOfferwallStorage>().Initialize();
+    Get<IOfferwallController>().Initialize();
     Get<ISettingsViewFilterController>().Initialize();
 }
 
@@ -200,6 +218,7 @@ void LobbyInfrastructure::BuildScene(const LobbySceneObjectStorage& objects)
 void LobbyInfrastructure::DisposeServices()
 {
     DisposeEconomyWindows(_container);
+    _container.DisposeEach<IOfferwallWindowController, IOfferwallInfoController, IOfferwallExternalDataProvider>();
     _container.DisposeEach<ILobbyPlayerInfo, IAudioController, IRoomCreatorController, IWindowFSM<ELobbyWindowType>,
                            IAudioControllerBuilder, INetworkUiBuilder, IPlayerSettingsDataProvider,
                            IABTestsExternalDataProvider, ISettingsViewFilterController, ISettingsGeneralController,

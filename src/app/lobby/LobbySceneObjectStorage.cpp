@@ -1,5 +1,6 @@
 #include "app/lobby/LobbySceneObjectStorage.h"
 
+#include "economy/offerwall/OfferwallWindowView.h"
 #include "engine/scene/ComponentFields.h"
 #include "frame/messagebox/MessageBoxControllerView.h"
 #include "hub/lobbywindows/LobbyMainMenuPanel.h"
@@ -28,6 +29,7 @@ void LobbySceneObjectStorage::ReadFields(FieldReader& fields)
     fields.Require("LobbyPlayerInfoView", PlayerInfoView).Require("LobbyWindowsView", WindowsView);
     fields.Require("MainMenuView", MainMenuView).Require("MapSelectorControllerView", MapSelectorView);
     fields.Require("MessageBoxControllerView", MessageBoxView);
+    fields.Require("OfferwallInfoView", OfferwallInfoView).Require("OfferwallWindowView", OfferwallWindow);
     fields.Require("RoomCreatorControllerView", RoomCreatorView);
     fields.Require("RoomSelectorControllerView", RoomSelectorView);
     fields.Require("SettingsControlsView", ControlsView).Require("SettingsGeneralView", GeneralView);

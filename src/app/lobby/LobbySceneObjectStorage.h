@@ -13,6 +13,8 @@ class LobbyPlayerInfoView;
 class LobbyWindowsView;
 class MapSelectorControllerView;
 class MessageBoxControllerView;
+class OfferwallInfoLobbyView;
+class OfferwallWindowView;
 class RoomCreatorControllerView;
 class RoomSelectorControllerView;
 class SettingsControlsView;
@@ -36,6 +38,8 @@ public:
     Handle<LobbyMainMenuPanel> MainMenuView;
     Handle<MapSelectorControllerView> MapSelectorView;
     Handle<MessageBoxControllerView> MessageBoxView;
+    Handle<OfferwallInfoLobbyView> OfferwallInfoView;
+    Handle<OfferwallWindowView> OfferwallWindow;
     Handle<RoomCreatorControllerView> RoomCreatorView;
     Handle<RoomSelectorControllerView> RoomSelectorView;
     Handle<SettingsControlsView> ControlsView;
