@@ -220,6 +220,33 @@ void TourServiceWindow(Tour& tour)
                "PlayersTable/Window/Frame/Close");
 }
 
+/// The lobby, which only the developers' start reaches: its menu with the showcase, and each window behind its tabs.
+void TourLobby(Tour& tour)
+{
+    GameClient& client = tour.playground.AddClient({.Start = EStartTarget::Lobby});
+    tour.Stop("lobby", [&] {
+        tour.ReachScene(client, ESceneType::Lobby);
+        tour.playground.RunSeconds(2);
+        tour.Shoot(client, "lobby");
+    });
+    const auto visit = [&](std::string_view name, std::vector<std::string> taps, const std::string& window) {
+        tour.Stop(name, [&] {
+            for (const std::string& tap : taps)
+            {
+                client.Touch().Tap(tap);
+                tour.playground.RunFrames(10);
+            }
+            if (!client.Touch().IsShown(window))
+                throw std::runtime_error(fmt::format("{} is not shown", window));
+            tour.Shoot(client, name);
+        });
+    };
+    visit("lobby-rooms", {"TabRooms"}, "Rooms");
+    visit("lobby-room-creator", {"Rooms/Create"}, "RoomCreator");
+    visit("lobby-shop", {"RoomCreator/Close", "Rooms/Close", "TabShop"}, "TabBar");
+    visit("lobby-settings", {"TabMenu", "SettingsButton"}, "SettingsGeneral");
+}
+
 int Run(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
@@ -229,6 +256,7 @@ int Run(const std::filesystem::path& folder)
     TourSurvival(tour);
     TourTraining(tour);
     TourServiceWindow(tour);
+    TourLobby(tour);
     std::cout << fmt::format("{} pictures in {}\n", tour.Shots(), folder.string());
     return tour.Missed() == 0 ? 0 : 1;
 }
