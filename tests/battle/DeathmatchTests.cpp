@@ -1,3 +1,4 @@
+#include "bots/avatar/IBotAvatarController.h"
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
 #include "contracts/battle/IGameRoundController.h"
@@ -12,13 +13,16 @@
 #include "contracts/weapons/IInventoryWeaponGroup.h"
 #include "contracts/weapons/IWeaponSelector.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Text.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/currency/CurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
 #include "frame/profile/SharedData.h"
 #include "frame/profile/SharedRestartGameData.h"
+#include "hud/results/IBattleResultsController.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/properties/INetworkProperties.h"
+#include "support/Fingers.h"
 #include "support/game/BattleTest.h"
 #include "world/barrels/IBarrels.h"
 
@@ -146,6 +150,71 @@ TEST_F(DeathmatchTest, TheRoundsEndPaysForKillsButNotForDyingInTheZone)
 
     RunSeconds(5);
     EXPECT_FALSE(player.Model().IsLive()) << "Nobody comes back once the round is over.";
+}
+
+// A whole round as a player lives it: he shoots a bot by the fire button, is shot down by the bots, comes back, sees
+// his place and reward, and plays again.
+TEST_F(DeathmatchTest, AWholeRoundByTouchEndsInTheResultsAndPlayAgainStartsTheNext)
+{
+    SetConfig(EConfigProperty::MaxCharactersCountInDeathmatch, 4);
+    SetConfig(EConfigProperty::RoomRoundDurationDeathmatch, 60);
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    IPlayer& player = PlayerOf(anna);
+    const auto& round = anna.Get<IGameRoundController>();
+    const int before = SavedSoftBalance(anna);
+
+    // The bot is put in the way of his aim; pulling the trigger is his own doing.
+    IBot& target = *anna.Get<IBotManager>().GetBots().front();
+    const int trigger = anna.Touch().Down("ShotButton");
+    const bool shotDown = RunUntil(
+        [&] {
+            const Vector3 eye = player.Model().ViewPosition();
+            Vector3 ahead = player.Model().LookPoint() - eye;
+            ahead.y = 0;
+            target.Avatar().SetPosition(player.Position() + Normalized(ahead) * 5.0f);
+            return !target.Model().IsLive();
+        },
+        10);
+    anna.Touch().Up(trigger);
+    ASSERT_TRUE(shotDown) << "Five metres ahead, the bot outlives a held trigger.";
+    EXPECT_EQ(player.StatisticContainer().Kills(), 1);
+
+    // Standing still among the bots, he is shot down sooner or later, and comes back.
+    ASSERT_TRUE(RunUntil([&] { return !player.Model().IsLive(); }, 45)) << "The bots never shot him down.";
+    EXPECT_EQ(player.StatisticContainer().Deaths(), 1);
+    ASSERT_TRUE(RunUntil([&] { return player.Model().IsLive() || !round.RoundInProgress(); }, 10));
+
+    // His place as it stood when the round ran out; once the link is gone there is nobody left to rank.
+    auto& results = anna.Get<IBattleResultsController>();
+    int rank = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (round.RoundInProgress())
+                rank = anna.Get<IRankCalculator>().CalculateRank();
+            return results.IsOpen();
+        },
+        70))
+        << "The round did not end in the results.";
+    RunFrames(10);
+    EXPECT_EQ(anna.Touch().Find("Results/Rank").RequireComponent<ui::Text>().GetText(),
+              rank == 1 ? "Top #1" : fmt::format("#{}", rank));
+    EXPECT_GT(SavedSoftBalance(anna), before) << "The reward is saved.";
+    anna.SaveScreenshot("deathmatch-results");
+
+    anna.Touch().Tap("Results/Buttons/PlayAgain");
+    ASSERT_TRUE(RunUntil([&] { return !anna.IsIn(ESceneType::Game); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Game); }, 30)) << "Play again leads into a new battle.";
+    RunUntilSpawned(anna);
+    IPlayer& again = PlayerOf(anna);
+    EXPECT_EQ(anna.Get<IBotManager>().BotsCount(), 3);
+    EXPECT_EQ(again.StatisticContainer().Kills(), 0);
+    // The second round is fought as the first was.
+    const auto hurt = [&] {
+        return std::ranges::any_of(anna.Get<IBotManager>().GetBots(),
+                                   [](const IBot* bot) { return bot->Model().Hp() < bot->Model().MaxHp(); });
+    };
+    EXPECT_TRUE(RunUntil([&] { return hurt() || again.Model().Hp() < again.Model().MaxHp(); }, 30))
+        << "Nobody fights in the second round.";
 }
 
 TEST_F(DeathmatchTest, TheSettingsSwapTheWeaponSelectorForTheOtherLayout)

@@ -39,6 +39,7 @@ void OnFootInputBuilder::BuildLocalPlayerInput(IPlayer& player)
     Dispose();
     _player = &player;
     player.OnDie += {this, &OnFootInputBuilder::StopAutoRun};
+    player.OnDispose += {this, &OnFootInputBuilder::ForgetPlayer};
 
     _input.SubscribeAxis(MoveAxis, {this, &OnFootInputBuilder::Move});
     _input.SubscribeAxis(AimAxis, {this, &OnFootInputBuilder::Aim});
@@ -60,8 +61,19 @@ void OnFootInputBuilder::BuildLocalPlayerInput(IPlayer& player)
 
 void OnFootInputBuilder::Dispose()
 {
-    if (_player)
-        _player->OnDie -= {this, &OnFootInputBuilder::StopAutoRun};
+    if (!_player)
+        return;
+    _player->OnDie -= {this, &OnFootInputBuilder::StopAutoRun};
+    _player->OnDispose -= {this, &OnFootInputBuilder::ForgetPlayer};
+}
+
+// The round's end takes the player away with the link while the scene fades out; the controls must not steer a
+// figure that is gone.
+void OnFootInputBuilder::ForgetPlayer()
+{
+    _input.UnSubscribeAll();
+    Dispose();
+    _player = nullptr;
 }
 
 void OnFootInputBuilder::Move(Vector2 stick)

@@ -41,6 +41,7 @@ private:
     void SwitchCamera();
     void Reload();
     void SelectWeapon(int index);
+    void ForgetPlayer();
     void StopOnLock(bool isLocked);
     void StopAutoRun() { _isAutoRun = false; }
     IWeapon* CurrentWeapon() const;
