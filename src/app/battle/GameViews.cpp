@@ -3,6 +3,7 @@
 #include "app/battle/GameSceneObjectStorage.h"
 #include "battle/exit/GameSceneLogic.h"
 #include "battle/round/GameTimeView.h"
+#include "bots/tab/BotManagerUiView.h"
 #include "characters/camera/CameraShaker.h"
 #include "characters/input/InputControllerView.h"
 #include "characters/scenecameras/FollowingCamera.h"
@@ -66,7 +67,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<IWalkingCamera>(camera.AddComponent<WalkingCameraView>());
     Join<IFollowingCamera>(camera.AddComponent<FollowingCameraView>());
     Join<IDamageIndicator>(_engine.RequireComponent<DamageIndicatorView>());
-    //+ Join<IBotManagerUi>(_engine.RequireComponent<BotManagerUiView>());
+    Join<IBotManagerUi>(_engine.RequireComponent<BotManagerUiView>());
     Join<ISettingsGeneralController>(_engine.RequireComponent<SettingsGeneralView>());
     Join<ISettingsControlsController>(_engine.RequireComponent<SettingsControlsView>());
     Join<IOfferwallWindowController>(_engine.RequireComponent<OfferwallWindowView>());
