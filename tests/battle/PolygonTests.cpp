@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 namespace vexmoor
 {
@@ -197,6 +198,53 @@ TEST_F(PolygonTest, StandBotsFaceTheFiringLineInTheirFirstLifeAndTheirSecond)
     EXPECT_TRUE(standsOnAPoint(victim));
     RunSeconds(1);
     EXPECT_THAT(Facing(victim), Near(Vector3(-1, 0, 0), 0.01f));
+}
+
+TEST_F(PolygonTest, AStandPointIsFreeWhenNoLivingCharacterIsCloserThanTwoMetres)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    IPlayer& player = PlayerOf(anna);
+    auto& points = anna.Get<ISpawnPointProviderPolygon>();
+    const RangeBots bots = BotsOf(anna);
+    const auto stands = points.GetAllStandPoints();
+    ASSERT_GE(stands.size(), 2u);
+    const auto botOn = [&](const SpawnPointInfo& point) {
+        for (IBot* bot : bots.Stand)
+            if (Distance(bot->Model().Position(), point.Position) < 1)
+                return bot;
+        throw std::runtime_error("A stand point has no bot on it.");
+    };
+    for (const SpawnPointInfo& point : stands)
+        for (const ICharacter* other : anna.Get<ICharactersStorage>().GetCharacters())
+        {
+            if (other != botOn(point))
+            {
+                ASSERT_GT(Distance(other->Model().Position(), point.Position), 3) << point.Id;
+            }
+        }
+
+    // No frame runs from here on, so the dead stay where they fell and nobody comes back.
+    const auto chosen = [&] {
+        std::set<long> indices;
+        for (int i = 0; i < 40; ++i)
+            indices.insert(&points.GetFreeStandPoint(2) - stands.data());
+        return indices;
+    };
+    const SpawnPointInfo& first = stands[0];
+    const SpawnPointInfo& second = stands[1];
+    Kill(*botOn(first));
+    EXPECT_EQ(chosen(), std::set<long>{0}) << "A dead bot does not hold its point.";
+
+    const auto playerAt = [&](const SpawnPointInfo& point, float distance) {
+        player.Model().SetPosition(point.Position + Vector3(0, distance, 0), false);
+        ASSERT_EQ(Distance(player.Model().Position(), point.Position), distance);
+    };
+    playerAt(first, 1);
+    EXPECT_EQ(chosen(), std::set<long>{0}) << "With no point free, the one whose nearest is farthest.";
+
+    Kill(*botOn(second));
+    playerAt(first, 2);
+    EXPECT_EQ(chosen(), (std::set<long>{0, 1})) << "Two metres away is far enough.";
 }
 
 TEST_F(PolygonTest, WayBotsWalkToTheirEndsAndDieThereThenTheGroupSetsOutAgain)
