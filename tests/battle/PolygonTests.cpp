@@ -319,6 +319,33 @@ TEST_F(PolygonTest, TheAreaBotRoamsFarFromEveryoneAndShootsWhoeverComesNear)
     EXPECT_TRUE(shootsThePlayer()) << "And it goes on shooting.";
 }
 
+TEST_F(PolygonTest, TheAreaBotLocksTheFirstCharacterWithinReachRatherThanTheNearest)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    IPlayer& player = PlayerOf(anna);
+    const RangeBots bots = BotsOf(anna);
+    IBot& area = *bots.Area;
+    IBot& standing = *bots.Stand.front();
+    RunSeconds(1);
+
+    const auto characters = anna.Get<ICharactersStorage>().GetCharacters();
+    const auto rank = [&](const ICharacter& character) { return std::ranges::find(characters, &character); };
+    const bool playerFirst = rank(player) < rank(standing);
+    const auto place = [&](bool isPlayer, Vector3 offset) {
+        const Vector3 at = area.Position() + offset + Vector3(0, 0.5f, 0);
+        isPlayer ? MoveTo(player, at) : standing.Avatar().SetPosition(at);
+    };
+    place(playerFirst, {25, 0, 0});
+    place(!playerFirst, {0, 0, 10});
+    RunSeconds(0.3f);
+
+    const ICharacter& first = playerFirst ? static_cast<const ICharacter&>(player) : standing;
+    const ICharacter& nearest = playerFirst ? static_cast<const ICharacter&>(standing) : player;
+    const Vector3 aim = area.Model().LookPoint();
+    EXPECT_LT(Distance(aim, first.Position()), 3) << "It aims at whoever the registry holds first.";
+    EXPECT_GT(Distance(aim, nearest.Position()), 10);
+}
+
 TEST_F(PolygonTest, TheAreaBotFiresAtTheDeadAndHoldsItsLockOnATargetThatWalksOff)
 {
     GameClient& anna = AddPlayer(EGameMode::Polygon);
