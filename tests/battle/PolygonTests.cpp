@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 namespace vexmoor
 {
@@ -199,6 +200,53 @@ TEST_F(PolygonTest, StandBotsFaceTheFiringLineInTheirFirstLifeAndTheirSecond)
     EXPECT_THAT(Facing(victim), Near(Vector3(-1, 0, 0), 0.01f));
 }
 
+TEST_F(PolygonTest, AStandPointIsFreeWhenNoLivingCharacterIsCloserThanTwoMetres)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    IPlayer& player = PlayerOf(anna);
+    auto& points = anna.Get<ISpawnPointProviderPolygon>();
+    const RangeBots bots = BotsOf(anna);
+    const auto stands = points.GetAllStandPoints();
+    ASSERT_GE(stands.size(), 2u);
+    const auto botOn = [&](const SpawnPointInfo& point) {
+        for (IBot* bot : bots.Stand)
+            if (Distance(bot->Model().Position(), point.Position) < 1)
+                return bot;
+        throw std::runtime_error("A stand point has no bot on it.");
+    };
+    for (const SpawnPointInfo& point : stands)
+        for (const ICharacter* other : anna.Get<ICharactersStorage>().GetCharacters())
+        {
+            if (other != botOn(point))
+            {
+                ASSERT_GT(Distance(other->Model().Position(), point.Position), 3) << point.Id;
+            }
+        }
+
+    // No frame runs from here on, so the dead stay where they fell and nobody comes back.
+    const auto chosen = [&] {
+        std::set<long> indices;
+        for (int i = 0; i < 40; ++i)
+            indices.insert(&points.GetFreeStandPoint(2) - stands.data());
+        return indices;
+    };
+    const SpawnPointInfo& first = stands[0];
+    const SpawnPointInfo& second = stands[1];
+    Kill(*botOn(first));
+    EXPECT_EQ(chosen(), std::set<long>{0}) << "A dead bot does not hold its point.";
+
+    const auto playerAt = [&](const SpawnPointInfo& point, float distance) {
+        player.Model().SetPosition(point.Position + Vector3(0, distance, 0), false);
+        ASSERT_EQ(Distance(player.Model().Position(), point.Position), distance);
+    };
+    playerAt(first, 1);
+    EXPECT_EQ(chosen(), std::set<long>{0}) << "With no point free, the one whose nearest is farthest.";
+
+    Kill(*botOn(second));
+    playerAt(first, 2);
+    EXPECT_EQ(chosen(), (std::set<long>{0, 1})) << "Two metres away is far enough.";
+}
+
 TEST_F(PolygonTest, WayBotsWalkToTheirEndsAndDieThereThenTheGroupSetsOutAgain)
 {
     GameClient& anna = AddPlayer(EGameMode::Polygon);
@@ -269,6 +317,33 @@ TEST_F(PolygonTest, TheAreaBotRoamsFarFromEveryoneAndShootsWhoeverComesNear)
     ASSERT_TRUE(area.WeaponsContainer().HasWeapon()) << "It keeps its gun in its second life.";
     RunUntilSpawned(anna);
     EXPECT_TRUE(shootsThePlayer()) << "And it goes on shooting.";
+}
+
+TEST_F(PolygonTest, TheAreaBotLocksTheFirstCharacterWithinReachRatherThanTheNearest)
+{
+    GameClient& anna = AddPlayer(EGameMode::Polygon);
+    IPlayer& player = PlayerOf(anna);
+    const RangeBots bots = BotsOf(anna);
+    IBot& area = *bots.Area;
+    IBot& standing = *bots.Stand.front();
+    RunSeconds(1);
+
+    const auto characters = anna.Get<ICharactersStorage>().GetCharacters();
+    const auto rank = [&](const ICharacter& character) { return std::ranges::find(characters, &character); };
+    const bool playerFirst = rank(player) < rank(standing);
+    const auto place = [&](bool isPlayer, Vector3 offset) {
+        const Vector3 at = area.Position() + offset + Vector3(0, 0.5f, 0);
+        isPlayer ? MoveTo(player, at) : standing.Avatar().SetPosition(at);
+    };
+    place(playerFirst, {25, 0, 0});
+    place(!playerFirst, {0, 0, 10});
+    RunSeconds(0.3f);
+
+    const ICharacter& first = playerFirst ? static_cast<const ICharacter&>(player) : standing;
+    const ICharacter& nearest = playerFirst ? static_cast<const ICharacter&>(standing) : player;
+    const Vector3 aim = area.Model().LookPoint();
+    EXPECT_LT(Distance(aim, first.Position()), 3) << "It aims at whoever the registry holds first.";
+    EXPECT_GT(Distance(aim, nearest.Position()), 10);
 }
 
 TEST_F(PolygonTest, TheAreaBotFiresAtTheDeadAndHoldsItsLockOnATargetThatWalksOff)

@@ -200,6 +200,14 @@ TEST_F(RangeLootTest, WhatIsThrownOutOrLeftAtDeathStaysOnThisClientAndDoesNotOpe
     EXPECT_EQ(player.AvatarHittingController().DropItemsInAreaCount(), 1) << "It lies at the player's feet.";
     EXPECT_FALSE(Window().IsOpen());
 
+    // With the window shut, the next throw-out joins the backpack in reach instead of making one.
+    IWeapon& shotgun = Give(player, "BenelliM4");
+    player.Inventory().Weapons().Remove(&shotgun);
+    thrown(shotgun.Data());
+    EXPECT_EQ(Backpacks().Count(), 7);
+    EXPECT_EQ(dropped.Count(), 2);
+    EXPECT_FALSE(Window().IsOpen());
+
     // Once away from every backpack, coming back opens it again; a throw-out into it gets a row.
     WalkTo({0, 0, -40});
     WalkTo({0, 0, -20});
@@ -208,13 +216,15 @@ TEST_F(RangeLootTest, WhatIsThrownOutOrLeftAtDeathStaysOnThisClientAndDoesNotOpe
     player.Inventory().Weapons().Remove(&pistol);
     thrown(pistol.Data());
     EXPECT_EQ(Backpacks().Count(), 7);
-    EXPECT_THAT(RowNames(), ElementsAre("AK47", "Glock17"));
+    EXPECT_THAT(RowNames(), ElementsAre("AK47", "BenelliM4", "Glock17"));
 
+    const Vector3 deathPlace = player.Position();
     player.Model().TakeDamage(player.Model().Hp(), EHitType::Normal, EDamageType::DeathArea, {}, 0, player.Id());
     RunFrames(2);
     ASSERT_EQ(Backpacks().Count(), 8);
     EXPECT_EQ(Backpacks().GetDropItems().back()->Count(),
               static_cast<int>(player.Inventory().Ammos().GetContainsItems().size()));
+    EXPECT_NEAR(Backpacks().GetDropItems().back()->Position().y, deathPlace.y + 1.15f, 0.01f);
     EXPECT_EQ(sync.Created, 0);
 }
 
