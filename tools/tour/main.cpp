@@ -79,7 +79,8 @@ void TourTitle(Tour& tour)
     });
     tour.Stop("hub", [&] {
         tour.ReachScene(client, ESceneType::Base);
-        tour.playground.RunSeconds(2);
+        // Past the intro flight's fade.
+        tour.playground.RunSeconds(6);
         tour.Shoot(client, "hub");
     });
 }
