@@ -98,6 +98,7 @@ TEST_F(HubEconomyTest, ANewPlayerEarnsInTheBankDressesInTheShopFinishesATaskAndK
     EXPECT_EQ(Soft(), 2400 - 1000);
     EXPECT_EQ(client->Get<SharedData>().SkinName, "DesertRanger");
     EXPECT_TRUE(WearsBodyOf("DesertRanger"));
+    client->SaveScreenshot("hub-skins-worn");
     client->Touch().Tap("ShopSkinsBoard/ShopSkins/Frame/Close");
     EXPECT_EQ(WindowsOf(*client).CurrentState(), EBaseWindowType::MainMenu);
 
