@@ -135,6 +135,12 @@ TEST_F(HubTest, TheOverlayFitsWideAndSquareScreensInBothLanguages)
         RunSeconds(1);
         EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
         client.SaveScreenshot(name);
+        // The bank in the camp is framed whole, down to its close button, however wide the screen.
+        client.Touch().Tap("MainMenu/Bank");
+        RunSeconds(2);
+        EXPECT_TRUE(client.Touch().CanPress("ShopBankBoard/ShopBank/Frame/Close")) << name;
+        EXPECT_TRUE(client.Touch().CanPress("ShopBankBoard/ShopBank/Frame/OpenSkins")) << name;
+        client.SaveScreenshot(std::string(name) + "-bank");
         client.Quit();
     }
 }
