@@ -78,7 +78,7 @@ TEST_F(HubTest, TheBankStandsInTheCampAndItsFlightPutsTheControlsAwayUntilItIsCl
     EXPECT_FALSE(anna.Touch().IsShown("HUD/MoveStick"));
     EXPECT_FALSE(anna.Touch().IsShown("MainMenu/Battle"));
     RunSeconds(2);
-    const Vector3 viewpoint{-17, 1.9f, -6};
+    const Vector3 viewpoint{-17, 2, -6};
     EXPECT_LT(Distance(Camera::Main(anna.GetEngine())->Object().Position(), viewpoint), 0.5f);
     anna.SaveScreenshot("hub-bank");
 
