@@ -162,10 +162,11 @@ TEST_F(SurvivalTest, ADeathInTheLastSecondsOfTheRoundEndsTheBattleOnce)
     IPlayer& player = PlayerOf(anna);
     Land(anna);
     const auto& round = anna.Get<IGameRoundController>();
-    // Out of the bots' reach until then.
+    // Everybody is out of everybody's reach until then, so that the player dies last of four whatever the bots did.
     ASSERT_TRUE(RunUntil(
         [&] {
-            player.AvatarHittingController().SetActiveTakeDamage(false);
+            for (ICharacter* character : anna.Get<ICharactersStorage>().GetCharacters())
+                character->AvatarHittingController().SetActiveTakeDamage(false);
             return round.GetTimePassed() < 2.5f;
         },
         80));

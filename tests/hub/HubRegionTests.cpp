@@ -47,6 +47,9 @@ TEST_F(HubRegionTest, AConfirmedRegionIsKeptAndTheHubIsBuiltAgainOnIt)
     // The new hub measures again; the old one's pings and lost links reach nobody.
     ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base) && HasControl(anna); }, 40));
     EXPECT_TRUE(anna.Get<INetworkConnector>().JoinedInLobby());
+    // Having seen the other game on the first visit, the player is asked for a rating on the second.
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::RateMeWindow);
+    anna.Touch().Tap("RateMe/Frame/Close");
     RunSeconds(7);
     EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
 }

@@ -26,11 +26,16 @@ protected:
     static constexpr Vector3 BankZone{-18, 0, -6};
     static constexpr Vector3 RankZone{0, 0, -18};
 
-    /// Logs in and waits until the intro has handed the avatar over and the fade has lifted.
+    /// Logs in, waits until the intro has handed the avatar over and the fade has lifted, and closes the
+    /// cross-promotion that a new player is shown a few seconds later.
     GameClient& Arrive(const ClientOptions& options = {})
     {
         GameClient& client = AddClientIn(ESceneType::Base, options);
         EXPECT_TRUE(RunUntil([&] { return HasControl(client); }, 20)) << "The intro did not end.";
+        EXPECT_TRUE(RunUntil([&] { return client.Touch().CanPress("CrossPromo/Frame/Close"); }, 8))
+            << "A new player is shown the other game.";
+        client.Touch().Tap("CrossPromo/Frame/Close");
+        EXPECT_EQ(client.Get<IBaseWindowFSM>().CurrentState(), EBaseWindowType::MainMenu);
         return client;
     }
 

@@ -69,31 +69,26 @@ TEST_F(HubTest, TheSettingsPagesLeadBackToTheirFirstPageAndCloseToTheMenu)
     EXPECT_LT(Distance(AvatarPosition(anna), before), 0.05f);
 }
 
-TEST_F(HubTest, AShopFlightPutsTheControlsAwayAndItsEndBringsThemBack)
+TEST_F(HubTest, TheBankStandsInTheCampAndItsFlightPutsTheControlsAwayUntilItIsClosed)
 {
     GameClient& anna = Arrive();
-    // Until the bank stands in the camp its button leaves the player where he is.
     anna.Touch().Tap("MainMenu/Bank");
-    EXPECT_TRUE(anna.Touch().IsShown("HUD/MoveStick"));
-    EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
-    WindowsOf(anna).Switch(EBaseWindowType::MainMenu);
-
-    const WindowCameraServices services{anna.Get<IDialoguesCamera>(), anna.Get<ICameraControllerSwitcher>(),
-                                        anna.Get<IInputController>(), PlayerOf(anna),
-                                        anna.Get<IHudController>(),   anna.Get<IBaseWindowsController>()};
-    ShopCameraState bank(services, EDialogType::ShopBank);
-    bank.OnEnter(EBaseWindowType::MainMenu);
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::ShopBank);
     EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::Dialogues);
     EXPECT_FALSE(anna.Touch().IsShown("HUD/MoveStick"));
     EXPECT_FALSE(anna.Touch().IsShown("MainMenu/Battle"));
     RunSeconds(2);
-    const Vector3 viewpoint{-14, 1.9f, -6};
+    const Vector3 viewpoint{-17, 2, -6};
     EXPECT_LT(Distance(Camera::Main(anna.GetEngine())->Object().Position(), viewpoint), 0.5f);
+    anna.SaveScreenshot("hub-bank");
 
-    bank.OnExit(EBaseWindowType::MainMenu);
+    // The panel is pressed where it stands, and stays there once the camera has gone back.
+    anna.Touch().Tap("ShopBankBoard/ShopBank/Frame/Close");
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
     EXPECT_EQ(anna.Get<ICameraControllerSwitcher>().CurrentType(), ECameraControllerType::ThirdPerson);
     EXPECT_TRUE(anna.Touch().IsShown("HUD/MoveStick"));
     EXPECT_TRUE(anna.Touch().IsShown("MainMenu/Battle"));
+    EXPECT_TRUE(anna.Touch().IsShown("ShopBankBoard/ShopBank"));
 }
 
 TEST_F(HubTest, ALostLinkDimsTheBattleButtonUntilTheHubIsBackInTheLobbyButNotOnceTheHubIsLeft)
@@ -140,6 +135,12 @@ TEST_F(HubTest, TheOverlayFitsWideAndSquareScreensInBothLanguages)
         RunSeconds(1);
         EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
         client.SaveScreenshot(name);
+        // The bank in the camp is framed whole, down to its close button, however wide the screen.
+        client.Touch().Tap("MainMenu/Bank");
+        RunSeconds(2);
+        EXPECT_TRUE(client.Touch().CanPress("ShopBankBoard/ShopBank/Frame/Close")) << name;
+        EXPECT_TRUE(client.Touch().CanPress("ShopBankBoard/ShopBank/Frame/OpenSkins")) << name;
+        client.SaveScreenshot(std::string(name) + "-bank");
         client.Quit();
     }
 }

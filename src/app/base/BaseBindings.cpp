@@ -6,9 +6,10 @@
 #include "characters/assembly/CharacterBindings.h"
 #include "characters/input/InputController.h"
 #include "characters/routing/BaseInputBuilder.h"
-#include "economy/statistics/GameStatisticStorage.h"
-#include "economy/tasks/DailyTasksDataProvider.h"
-#include "economy/tasks/DailyTasksProgressStorage.h"
+#include "economy/common/EconomyWindows.h"
+#include "economy/offerwall/OfferwallController.h"
+#include "economy/offerwall/OfferwallDataProviders.h"
+#include "economy/offerwall/OfferwallStorage.h"
 #include "frame/audio/AudioController2D.h"
 #include "frame/audio/AudioController3D.h"
 #include "frame/audio/SimpleAudioController.h"
@@ -135,13 +136,11 @@ void BindSettings(Container& container)
 
 void BindEconomy(Container& container)
 {
-    container.Bind<IGameStatisticStorage, GameStatisticStorage>();
-    container.Bind<IDailyTasksDataProvider, DailyTasksDataProvider>();
-    container.Bind<IDailyTasksProgressStorage, DailyTasksProgressStorage>();
-    // The economy's windows and their tables are bound here by their own feature: the rate-me and cross-promotion
-    // windows and builders, the item award and rank windows, the icons and leagues, the skins shop and the hub's
-    // avatar controller, the bank with its lots and video cooldowns, the offerwall, and the daily tasks' window,
-    // skip message and award. The window state machine and the intro ask for each only once it is bound.
+    BindHubEconomyWindows(container);
+    container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
+    container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
+    container.Bind<IOfferwallStorage, OfferwallStorage>();
+    container.Bind<IOfferwallController, OfferwallController>();
 }
 
 } // namespace

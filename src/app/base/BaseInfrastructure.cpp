@@ -12,13 +12,12 @@
 #include "contracts/battle/IObjectParentStorage.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
-#include "contracts/economy/IDailyTasksProgressStorage.h"
-#include "contracts/economy/IGameStatisticStorage.h"
+#include "contracts/economy/IOfferwall.h"
 #include "contracts/economy/ISkins.h"
 #include "contracts/weapons/IAmmo.h"
 #include "contracts/weapons/IWeaponSelector.h"
 #include "contracts/weapons/WeaponData.h"
-#include "economy/tasks/DailyTasksDataProvider.h"
+#include "economy/common/EconomyWindows.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "frame/audio/IAudioController.h"
@@ -92,14 +91,14 @@ void BaseInfrastructure::LoadData()
     Get<ILobbyPlayerInfo>().SetDanger(profile.PlayerDangerPublic);
     Get<IWeaponDataProvider>().LoadData("Jsons/Weapons");
     Get<IMapInfoDataProvider>().LoadData("Jsons/MapsInfo");
-    // The leagues, the bank's lots, both offerwall documents are loaded here by the economy's feature.
-    Get<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
+    // The remote offer list arrives later; the economy's windows read their own tables when they are installed.
+    Get<IOfferwallExternalDataProvider>().LoadData();
+    Get<IOfferwallInternalDataProvider>().LoadData("Jsons/Offerwall");
     Get<IAmmoDataProvider>().LoadData("Jsons/Ammo");
     Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
     Get<IDialoguesDataProvider>().LoadData(EDialogType::Rank, "Jsons/Dialogues/RankDialogue");
     Get<ICurrencyStorage<ECurrencyType>>().Load();
     Get<IPlayerSettingsDataProvider>().Load();
-    Get<IGameStatisticStorage>().Load();
 }
 
 IPlayer& BaseInfrastructure::CreatePlayer()
@@ -123,17 +122,18 @@ void BaseInfrastructure::InitializeServices(IPlayer& player, const BaseSceneObje
     Get<ICameraControllerSwitcherBuilder>().Initialize(player, ECameraControllerType::ThirdPerson);
     Get<IInventoryWindow>().Initialize(player.Inventory());
     Get<ISettingsGeneralController>().Initialize();
-    // The rank window and the offerwall are initialised here by the economy's feature.
-    Get<IDailyTasksProgressStorage>().Initialize();
+    Get<IOfferwallStorage>().Initialize();
+    Get<IOfferwallController>().Initialize();
     Get<IWeaponSeeker>().Initialize();
     Get<IWeaponCollectorBase>().Initialize(player);
     Get<IWeaponObjectsManager>().Initialize(*objects.WeaponObjectParent);
     Get<IDialoguesCamera>().Initialize({{EDialogType::Rank, objects.RankCameraParent.Get()},
                                         {EDialogType::ShopBank, objects.ShopBankCameraParent.Get()},
                                         {EDialogType::ShopSkins, objects.ShopSkinsCameraParent.Get()}});
-    // The video cooldowns, the bank and the skins shop (on the hub's avatar) are initialised here by their feature.
-    Get<ISettingsViewFilterController>().Initialize();
+    // The cross-promotion's delayed opening asks for the window machine, whose shop states need the player.
     Get<IBaseWindowFSMFactory>().Initialize(player);
+    InstallHubEconomyWindows(_container, _engine, _eventMediator, &player);
+    Get<ISettingsViewFilterController>().Initialize();
     Get<IBaseWindowFSM>().Initialize();
     Get<ISpawnPointProviderPlayer>().Initialize();
     Get<ISpawnPointProviderWalkingCamera>().Initialize();
@@ -159,8 +159,8 @@ void BaseInfrastructure::StartIntro(IPlayer& player)
 
 void BaseInfrastructure::RegisterForFrames()
 {
+    // The economy's windows registered theirs when they were installed.
     RegisterUpdatables<IWalkingCamera, ISettingsServerController, IAutoConnector, IScreenFadeController>();
-    // The daily tasks' window and the cross-promotion builder follow here once they are bound.
 }
 
 void BaseInfrastructure::DisposeServices()
@@ -169,7 +169,9 @@ void BaseInfrastructure::DisposeServices()
                            ICameraControllerSwitcher, ICameraControllerSwitcherBuilder, ICharactersStorage,
                            IDialoguesController, IInputBuilder, IInputController, IInventoryWindow, ILobbyPlayerInfo,
                            ISettingsControlsController, ISettingsGeneralController, ISettingsLanguageController,
-                           ISettingsServerController, IWeaponSeeker, IWeaponSelectorBuilder, ICameraSettings>();
+                           ISettingsServerController, IWeaponSeeker, IWeaponSelectorBuilder, ICameraSettings,
+                           IOfferwallExternalDataProvider, IPlayerSettingsDataProvider>();
+    DisposeEconomyWindows(_container);
     // Its callbacks are held by app-wide services, which would otherwise call the hub after it is gone.
     _container.DisposeEach<INetworkUiBuilder>();
     _container.DisposeEach<ITranslator>();

@@ -31,33 +31,28 @@ void BaseInfrastructure::JoinViews(const BaseSceneObjectStorage& objects)
 {
     GameObject& camera = _engine.RequireComponent<Camera>().Object();
 
+    // The economy's windows join their own views when they are installed.
     Join<IBasePlaceTriggerController>(_engine.RequireComponent<BasePlaceTriggerView>());
-    // The daily tasks' window and skip message are joined here by their feature.
     Join<IWalkingCamera>(camera.AddComponent<WalkingCameraView>());
     Join<IDialoguesCamera>(camera.AddComponent<DialoguesCameraView>());
     Join<IDialoguesController>(_engine.RequireComponent<DialoguesView>());
     Join<IHudController>(_engine.RequireComponent<HudControllerView>());
     Join<IInputController>(_engine.RequireComponent<InputControllerView>());
     Join<IInventoryWindow>(_engine.RequireComponent<InventoryWindowView>());
-    // The item award window is joined here by its feature.
     Join<ILobbyPlayerInfo>(_engine.RequireComponent<LobbyPlayerInfoView>());
     Join<IMainMenuController>(_engine.RequireComponent<MainMenuView>());
     Join<IMessageBox>(_engine.RequireComponent<MessageBoxControllerView>());
-    // The offerwall's two views and the rank window are joined here by their feature.
     Join<IScreenFadeController>(_engine.RequireComponent<ScreenFadeView>());
     Join<ISettingsControlsController>(_engine.RequireComponent<SettingsControlsView>());
     Join<ISettingsGeneralController>(_engine.RequireComponent<SettingsGeneralView>());
     Join<ISettingsLanguageController>(_engine.RequireComponent<SettingsLanguageView>());
     Join<ISettingsServerController>(_engine.RequireComponent<SettingsServerView>());
-    // The bank is joined here by its feature.
     Join<ISpawnPointProviderWeaponObjects>(_engine.RequireComponent<SpawnPointProviderWeaponObjectsView>());
     Join<IWeaponSeeker>(_engine.RequireComponent<WeaponSeekerView>());
     Join<IBaseWindowsController>(_engine.RequireComponent<BaseWindowsView>());
-    // The skins shop is joined here by its feature.
     Join<ISettingsViewFilterController>(_engine.RequireComponent<SettingsViewFilterView>());
     Join<ISpawnPointProviderPlayer>(objects.SpawnPointProviderPlayerView);
     Join<ISpawnPointProviderWalkingCamera>(objects.SpawnPointProviderWalkingCameraView);
-    // The rate-me and cross-promotion windows are joined here by their feature.
 }
 
 } // namespace vexmoor

@@ -93,10 +93,8 @@ void WalkingCameraBuilderBase::TakeControl(IPlayer& player, const Action<>& onPl
     cameras.SetCameraController(ECameraControllerType::ThirdPerson);
     Get<IInputBuilder>().BuildLocalPlayerInput(player);
     // Never both on one visit: the rate-me window waits while the other game is advertised.
-    auto* crossPromo = _container.TryResolve<ICrossPromoWindowBuilder>();
-    if (!crossPromo || !crossPromo->TryShowCrossPromoWindow())
-        if (auto* rateMe = _container.TryResolve<IRateMeWindowBuilder>())
-            rateMe->Build();
+    if (!Get<ICrossPromoWindowBuilder>().TryShowCrossPromoWindow())
+        Get<IRateMeWindowBuilder>().Build();
     onPlayerSpawned();
 }
 

@@ -60,25 +60,16 @@ std::unique_ptr<IStateFSM<EBaseWindowType>> BaseWindowFSMFactory::CreateState(EB
     case Dialogues:
         return std::make_unique<DialoguesState>(Get<IDialoguesController>(), Get<IBasePlaceTriggerController>(),
                                                 Get<IDialoguesDataProvider>(), cameraServices());
-    // The economy's windows are bound by their own feature. Until one is, its state does nothing: a flight to a shop
-    // that is not there would leave the player with locked controls and no close button.
     case ShopSkins:
-        if (auto* shop = _container.TryResolve<IShopSkinsController>())
-            return std::make_unique<ShopSkinsState>(*shop, cameraServices());
-        return std::make_unique<MainMenuState>(input);
+        return std::make_unique<ShopSkinsState>(Get<IShopSkinsController>(), cameraServices());
     case ShopBank:
-        if (auto* shop = _container.TryResolve<IShopBankController>())
-            return std::make_unique<ShopBankState>(*shop, cameraServices());
-        return std::make_unique<MainMenuState>(input);
+        return std::make_unique<ShopBankState>(Get<IShopBankController>(), cameraServices());
     case RateMeWindow:
-        if (auto* window = _container.TryResolve<IRateMeWindowController>())
-            return std::make_unique<RateMeWindowState>(*window, Get<IMessageBox>(), Get<ITranslator>(),
-                                                       Get<IAnalyticsEvents>(), Get<Engine>().Get<ILinkOpener>());
-        return std::make_unique<MainMenuState>(input);
+        return std::make_unique<RateMeWindowState>(Get<IRateMeWindowController>(), Get<IMessageBox>(),
+                                                   Get<ITranslator>(), Get<IAnalyticsEvents>(),
+                                                   Get<Engine>().Get<ILinkOpener>());
     case CrossPromoWindow:
-        if (auto* window = _container.TryResolve<ICrossPromoWindowController>())
-            return std::make_unique<CrossPromoWindowState>(input, *window);
-        return std::make_unique<MainMenuState>(input);
+        return std::make_unique<CrossPromoWindowState>(input, Get<ICrossPromoWindowController>());
     }
     throw std::invalid_argument(fmt::format("Unknown state: {}", type));
 }
