@@ -9,7 +9,9 @@
 #include "economy/common/EconomyWindows.h"
 #include "economy/offerwall/OfferwallController.h"
 #include "economy/offerwall/OfferwallDataProviders.h"
+#include "economy/offerwall/OfferwallInfoControllers.h"
 #include "economy/offerwall/OfferwallStorage.h"
+#include "economy/offerwall/OfferwallWindowController.h"
 #include "frame/audio/AudioController2D.h"
 #include "frame/audio/AudioController3D.h"
 #include "frame/audio/SimpleAudioController.h"
@@ -141,6 +143,8 @@ void BindEconomy(Container& container)
     container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
     container.Bind<IOfferwallStorage, OfferwallStorage>();
     container.Bind<IOfferwallController, OfferwallController>();
+    container.Bind<IOfferwallInfoController, OfferwallInfoControllerLobby>();
+    container.Bind<IOfferwallWindowController, OfferwallWindowController>();
 }
 
 } // namespace

@@ -165,12 +165,13 @@ void BaseInfrastructure::RegisterForFrames()
 
 void BaseInfrastructure::DisposeServices()
 {
-    _container.DisposeEach<IAudioController, IAudioControllerBuilder, IBasePlaceTriggerController,
-                           ICameraControllerSwitcher, ICameraControllerSwitcherBuilder, ICharactersStorage,
-                           IDialoguesController, IInputBuilder, IInputController, IInventoryWindow, ILobbyPlayerInfo,
-                           ISettingsControlsController, ISettingsGeneralController, ISettingsLanguageController,
-                           ISettingsServerController, IWeaponSeeker, IWeaponSelectorBuilder, ICameraSettings,
-                           IOfferwallExternalDataProvider, IPlayerSettingsDataProvider>();
+    _container
+        .DisposeEach<IAudioController, IAudioControllerBuilder, IBasePlaceTriggerController, ICameraControllerSwitcher,
+                     ICameraControllerSwitcherBuilder, ICharactersStorage, IDialoguesController, IInputBuilder,
+                     IInputController, IInventoryWindow, ILobbyPlayerInfo, IOfferwallInfoController,
+                     IOfferwallWindowController, ISettingsControlsController, ISettingsGeneralController,
+                     ISettingsLanguageController, ISettingsServerController, IWeaponSeeker, IWeaponSelectorBuilder,
+                     ICameraSettings, IOfferwallExternalDataProvider, IPlayerSettingsDataProvider>();
     DisposeEconomyWindows(_container);
     // Its callbacks are held by app-wide services, which would otherwise call the hub after it is gone.
     _container.DisposeEach<INetworkUiBuilder>();

@@ -3,6 +3,7 @@
 #include "app/base/BaseSceneObjectStorage.h"
 #include "characters/input/InputControllerView.h"
 #include "characters/scenecameras/WalkingCamera.h"
+#include "economy/offerwall/OfferwallWindowView.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "frame/fade/ScreenFadeView.h"
@@ -42,6 +43,8 @@ void BaseInfrastructure::JoinViews(const BaseSceneObjectStorage& objects)
     Join<ILobbyPlayerInfo>(_engine.RequireComponent<LobbyPlayerInfoView>());
     Join<IMainMenuController>(_engine.RequireComponent<MainMenuView>());
     Join<IMessageBox>(_engine.RequireComponent<MessageBoxControllerView>());
+    Join<IOfferwallInfoController>(_engine.RequireComponent<OfferwallInfoLobbyView>());
+    Join<IOfferwallWindowController>(_engine.RequireComponent<OfferwallWindowView>());
     Join<IScreenFadeController>(_engine.RequireComponent<ScreenFadeView>());
     Join<ISettingsControlsController>(_engine.RequireComponent<SettingsControlsView>());
     Join<ISettingsGeneralController>(_engine.RequireComponent<SettingsGeneralView>());
