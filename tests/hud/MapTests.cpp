@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "frame/pooling/IPoolWrapper.h"
+#include "hud/FixedDeathArea.h"
 #include "hud/HudTest.h"
 #include "hud/map/FullScreenMapController.h"
 #include "hud/map/FullScreenMapView.h"
@@ -197,6 +198,57 @@ TEST_F(MapTest, ADebugBuildShowsEverybodyWithinAThousand)
     ASSERT_EQ(points.size(), 1u);
     EXPECT_TRUE(points.front()->IsActive() && points.front()->IsShown());
     debugMap.Dispose();
+}
+
+TEST_F(MapTest, TheDeathAreaShowsWithALineFromThePlayerToItsCentre)
+{
+    map.Dispose();
+    FixedDeathArea area;
+    area.Size = 100;
+    container.BindInstance<IDeathAreaController>(area);
+    FullScreenMapController zoneMap{container.Resolve<ICharactersStorage>(),
+                                    container.Resolve<IPoolWrapper>(),
+                                    windows,
+                                    analytics,
+                                    Build(false),
+                                    container};
+    Join<FullScreenMapView>(zoneMap);
+    zoneMap.Initialize(player, {170, 0, 170}, {-170, 0, -170});
+    zoneMap.Show();
+    const auto& circle = view.Find("Viewport/Map/DeathArea")->RequireComponent<ui::Image>();
+    ui::Rect& line = ui::Rect::Of(*view.Find("Viewport/Map/Direction"));
+    const auto frame = [&] {
+        zoneMap.CustomUpdate(0.02f);
+        RunFrames(1);
+    };
+    frame();
+    EXPECT_FALSE(circle.IsEnabled());
+    EXPECT_FALSE(line.Object().IsActiveSelf());
+
+    area.SetShown(true);
+    EXPECT_TRUE(circle.IsEnabled());
+    EXPECT_TRUE(line.Object().IsActiveSelf());
+    const Vector2 size = ui::Rect::Of(*view.Find("Viewport/Map")).Size();
+    // The line leans by the single-argument arctangent: from the south-west it rises as from the north-east.
+    for (const auto& [at, angle] : {std::pair(Vector3(60, 0, 0), 0.0f),
+                                    {Vector3(0, 0, 60), 90.0f},
+                                    {Vector3(-60, 0, -60), 45.0f},
+                                    {Vector3(-60, 0, 0), 0.0f}})
+    {
+        player.Model().SetPosition(at, false);
+        frame();
+        EXPECT_NEAR(DeltaAngle(line.Object().LocalEulerAngles().z, angle), 0, 1e-3f) << at.x << ", " << at.z;
+        EXPECT_NEAR(line.SizeDelta().x, size.x * Length(at) / 340, 1e-2f);
+        const Vector2 middle = (Vector2(at.x, at.z) / 2.0f + Vector2(170)) / 340.0f * size;
+        EXPECT_NEAR(Length(line.AnchoredPosition() - middle), 0, 1e-2f);
+    }
+    const ui::Rect& circleRect = ui::Rect::Of(circle.Object());
+    EXPECT_NEAR(Length(circleRect.AnchoredPosition() - size / 2.0f), 0, 1e-2f);
+    EXPECT_NEAR(circleRect.SizeDelta().x, 100 * 1.1377778f / 340 * size.x, 1e-2f) << "drawn a little wider than it is";
+
+    area.SetShown(false);
+    EXPECT_FALSE(circle.IsEnabled());
+    zoneMap.Dispose();
 }
 
 } // namespace

@@ -72,8 +72,10 @@ TEST_F(NameplatesTest, OthersAreNamedInFrontOfTheLensAndWithinTheDrawDistance)
 
     nameplates.SetVisible(false);
     EXPECT_TRUE(Shown().empty());
+    const std::string latecomer = Other({0, 0, 20}).Nickname();
+    EXPECT_TRUE(Shown().empty()) << "one who comes while they are off waits, rather than standing where he was made";
     nameplates.SetVisible(true);
-    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown(), (std::vector{near, far, latecomer}));
 }
 
 TEST_F(NameplatesTest, TheHealthCountsTowardsWhatTheCharacterHas)

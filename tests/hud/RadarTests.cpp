@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "frame/pooling/IPoolWrapper.h"
+#include "hud/FixedDeathArea.h"
 #include "hud/HudTest.h"
 #include "hud/radar/MapPointView.h"
 #include "hud/radar/RadarController.h"
@@ -107,6 +108,39 @@ TEST_F(RadarTest, ADeadCharactersPointFadesWhereItWasAndALeaverGivesHisBack)
     AddPlayer({0, 0, 5}, false);
     Frame();
     EXPECT_EQ(ShownPoints().size(), 1u);
+}
+
+TEST_F(RadarTest, TheDeathAreaIsACircleAroundItsCentreWhileItShows)
+{
+    radar.Dispose();
+    FixedDeathArea area;
+    area.Size = 60;
+    container.BindInstance<IDeathAreaController>(area);
+    RadarController zoneRadar{container.Resolve<ICharactersStorage>(), container.Resolve<IPoolWrapper>(), elements,
+                              windows, container};
+    Join<RadarView>(zoneRadar).Initialize(player, {170, 0, 170}, {-170, 0, -170});
+    const auto& circle = view.Find("Window/DeathArea")->RequireComponent<ui::Image>();
+    const auto frame = [&] {
+        zoneRadar.CustomUpdate(0.02f);
+        RunFrames(1);
+    };
+    player.Model().SetPosition({30, 0, -15}, false);
+    zoneRadar.Show();
+    frame();
+    EXPECT_FALSE(circle.IsEnabled()) << "no circle while the area is away";
+
+    area.SetShown(true);
+    EXPECT_TRUE(circle.IsEnabled());
+    frame();
+    const Vector2 size = ui::Rect::Of(Window()).Size();
+    const ui::Rect& rect = ui::Rect::Of(circle.Object());
+    EXPECT_NEAR(rect.AnchoredPosition().x, -30.0f / 75 * size.x / 2, 0.01f);
+    EXPECT_NEAR(rect.AnchoredPosition().y, 15.0f / 75 * size.y / 2, 0.01f);
+    EXPECT_NEAR(rect.SizeDelta().x, 60.0f / 75 * size.x / 2, 0.01f);
+
+    area.SetShown(false);
+    EXPECT_FALSE(circle.IsEnabled());
+    zoneRadar.Dispose();
 }
 
 } // namespace

@@ -77,10 +77,11 @@ TEST_F(ResultsTest, TheWinnerSeesTheWordAndPlayAgainKeepsTheRoomsMap)
 TEST_F(ResultsTest, OthersSeeTheirPlaceAndTheDangerChangeWithItsSign)
 {
     EXPECT_THROW(results.ShowDanger(), std::logic_error);
+    ASSERT_TRUE(RunUntil([&] { return client.Get<IAds>().IsReadyRewarded(); }));
     Open(4, 0);
     EXPECT_EQ(TextOf("Results/Header"), "Battle over");
     EXPECT_EQ(TextOf("Results/Rank"), "#4");
-    EXPECT_FALSE(Touch().IsShown("Results/DoubleReward")) << "nothing to double";
+    EXPECT_FALSE(Touch().IsShown("Results/DoubleReward")) << "nothing to double, though a video is ready";
 
     for (const auto& [delta, text] : {std::pair(10, "+10"), {0, "0"}, {-3, "-3"}})
     {

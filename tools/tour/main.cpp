@@ -28,6 +28,8 @@ constexpr std::string_view Usage =
 constexpr float LongestSceneLoad = 30;
 /// Seconds of a Deathmatch round on the tour.
 constexpr float ShortRound = 40;
+/// Seconds from entering a battle until its opening fade is over.
+constexpr float FadeInOfABattle = 8;
 
 class Tour
 {
@@ -216,6 +218,8 @@ void TourServiceWindow(Tour& tour)
                 },
                 LongestSceneLoad))
             throw std::runtime_error("the client did not get to the battle");
+        // Past the battle's opening fade from black, which would dim the window's picture.
+        tour.playground.RunSeconds(FadeInOfABattle);
     });
     TourWindow(tour, client, "players-table", "HUD/PlayersTableButton", "PlayersTable/Window",
                "PlayersTable/Window/Frame/Close");

@@ -51,6 +51,8 @@ void DecalController::UpdateDecals()
         decal.SetMaxDistanceForDraw(_maxDistanceForDraw);
         _characterDecals.emplace(character, decal);
         _binder.InvokeEvent(EDecalLogicUnit::AddNewDecal, *object);
+        // While nameplates are off, no frame places this one: it would stand where it was made.
+        object->SetActive(_isVisible);
     }
 }
 
