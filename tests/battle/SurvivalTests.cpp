@@ -21,6 +21,7 @@
 #include "network/connection/INetworkConnector.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/properties/INetworkProperties.h"
+#include "support/core/Near.h"
 #include "support/game/BattleTest.h"
 
 #include <set>
@@ -244,6 +245,137 @@ TEST_F(SurvivalTest, WithoutARouteTheNextMasterWritesOneAndEverybodyFliesWhenItA
     Land(boris);
     EXPECT_NE(boris.Get<INetworkProperties>().GetProperty("finishAirplanePoint").TryAs<std::string>(), nullptr);
 }
+
+namespace
+{
+
+enum class EMasterLeaves
+{
+    InFlight,
+    DuringAShrink
+};
+
+class SurvivalMasterLeavesTest : public SurvivalTest, public testing::WithParamInterface<EMasterLeaves>
+{
+protected:
+    SurvivalMasterLeavesTest()
+    {
+        SetConfig(EConfigProperty::MaxCharactersCountInSurvival, 5);
+        // Long enough for all three to meet in one room.
+        SetConfig(EConfigProperty::RoomLandingAreaDuration, 30);
+    }
+
+    /// Nobody dies but those whom the test kills.
+    static void KeepAlive(std::initializer_list<const GameClient*> clients)
+    {
+        for (const GameClient* client : clients)
+        {
+            IPlayer& player = PlayerOf(*client);
+            player.AvatarHittingController().SetActiveTakeDamage(false);
+            if (player.Model().IsLive())
+                player.Model().SetHp(player.Model().MaxHp());
+        }
+    }
+    /// The airplane and the zone as two clients see them.
+    static void ExpectTheSameSky(const GameClient& one, const GameClient& other)
+    {
+        if (IsFlying(one) && IsFlying(other))
+        {
+            EXPECT_THAT(one.Get<IAirplaneController>().Position(),
+                        Near(other.Get<IAirplaneController>().Position(), 1.0f));
+        }
+        const auto& zone = one.Get<IDeathAreaController>();
+        const auto& otherZone = other.Get<IDeathAreaController>();
+        EXPECT_EQ(zone.IsShow(), otherZone.IsShow());
+        EXPECT_NEAR(zone.Diameter(), otherZone.Diameter(), 0.5f);
+        EXPECT_THAT(zone.Position(), Near(otherZone.Position(), 0.5f));
+    }
+};
+
+} // namespace
+
+TEST_P(SurvivalMasterLeavesTest, TheOthersSeeTheSameAirplaneAndZoneAndPlayToTheEnd)
+{
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    GameClient& boris = AddPlayer(EGameMode::Survival);
+    GameClient& clara = AddPlayer(EGameMode::Survival);
+    ASSERT_EQ(boris.Get<ICharactersStorage>().GetPlayers().size(), 3u);
+    const auto everybodyFlies = [&] {
+        KeepAlive({&anna, &boris, &clara});
+        return IsFlying(anna) && IsFlying(boris) && IsFlying(clara);
+    };
+    ASSERT_TRUE(RunUntil(everybodyFlies, 40));
+    RunSeconds(2);
+    ExpectTheSameSky(anna, boris);
+    ExpectTheSameSky(anna, clara);
+
+    const auto& zone = boris.Get<IDeathAreaController>();
+    const float startDiameter = zone.Diameter();
+    if (GetParam() == EMasterLeaves::DuringAShrink)
+    {
+        Land(boris);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                KeepAlive({&anna, &boris, &clara});
+                return IsOnFoot(clara) && zone.IsShow() && zone.Diameter() < startDiameter - 5;
+            },
+            120))
+            << "The zone did not begin to close in.";
+    }
+    ASSERT_TRUE(anna.Get<INetworkEventSystem>().LocalPlayerIsMaster());
+    anna.Quit();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KeepAlive({&boris, &clara});
+            return boris.Get<INetworkEventSystem>().LocalPlayerIsMaster();
+        },
+        15));
+    ExpectTheSameSky(boris, clara);
+    const float diameterAtTheChange = zone.Diameter();
+    std::set<const IBot*> landed;
+    for (IBot* bot : Bots(boris))
+        bot->AvatarHittingController().OnTouchGround += {this, [&landed, bot] { landed.insert(bot); }};
+
+    // The new master drops what is still aboard, and everybody comes down.
+    if (GetParam() == EMasterLeaves::InFlight)
+        Land(boris);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KeepAlive({&boris, &clara});
+            return IsOnFoot(clara);
+        },
+        60));
+    RunSeconds(5);
+    ExpectTheSameSky(boris, clara);
+    if (GetParam() == EMasterLeaves::InFlight)
+    {
+        EXPECT_EQ(landed.size(), Bots(boris).size()) << "The bots still aboard came down too.";
+    }
+    if (GetParam() == EMasterLeaves::DuringAShrink)
+    {
+        EXPECT_LT(zone.Diameter(), diameterAtTheChange) << "The zone goes on closing in.";
+    }
+    for (IBot* bot : Bots(boris))
+    {
+        EXPECT_TRUE(bot->IsLocal());
+        if (bot->Model().IsLive())
+            Kill(*bot, &PlayerOf(boris));
+    }
+    RunSeconds(1);
+    ASSERT_TRUE(boris.Get<INetworkConnector>().JoinedInRoom()) << "Two players are still alive.";
+    Kill(PlayerOf(clara), &PlayerOf(boris));
+    EXPECT_EQ(clara.Get<IRankCalculator>().CalculateRank(), 2);
+    ASSERT_TRUE(RunUntil([&] { return !boris.Get<INetworkConnector>().JoinedInRoom(); }, 10));
+    EXPECT_EQ(boris.Get<IRankCalculator>().CalculateRank(), 1);
+    ASSERT_TRUE(RunUntil([&] { return !clara.Get<INetworkConnector>().JoinedInRoom(); }, 15));
+    EXPECT_EQ(log.Take("Exception"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SurvivalMasterLeavesTest,
+                         testing::Values(EMasterLeaves::InFlight, EMasterLeaves::DuringAShrink), [](const auto& info) {
+                             return info.param == EMasterLeaves::InFlight ? std::string("InFlight")
+                                                                          : std::string("DuringAShrink");
+                         });
 
 namespace
 {
