@@ -1,3 +1,4 @@
+#include "bots/ai/IBotAiModel.h"
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
 #include "characters/hitting/IAvatarHittingController.h"
@@ -6,6 +7,7 @@
 #include "contracts/battle/IDeathAreaController.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
+#include "contracts/battle/IGameTimeProvider.h"
 #include "contracts/battle/IRankCalculator.h"
 #include "contracts/characters/ICharacterEvents.h"
 #include "contracts/characters/ICharacterModel.h"
@@ -23,6 +25,7 @@
 #include "network/properties/INetworkProperties.h"
 #include "support/core/Near.h"
 #include "support/game/BattleTest.h"
+#include "world/spawnpoints/ISpawnPointProviders.h"
 
 #include <set>
 
@@ -244,6 +247,58 @@ TEST_F(SurvivalTest, WithoutARouteTheNextMasterWritesOneAndEverybodyFliesWhenItA
     ASSERT_TRUE(RunUntil([&] { return boris.Get<INetworkEventSystem>().LocalPlayerIsMaster(); }, 15));
     Land(boris);
     EXPECT_NE(boris.Get<INetworkProperties>().GetProperty("finishAirplanePoint").TryAs<std::string>(), nullptr);
+}
+
+TEST_F(SurvivalTest, BotsLeaveTheAirplaneInTurnForFreePointsNearItAndTheRestFallStraightDown)
+{
+    SetConfig(EConfigProperty::MaxCharactersCountInSurvival, 16);
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    struct Jump
+    {
+        float Time;
+        Vector3 Airplane, Start, Finish;
+    };
+    std::vector<Jump> jumps;
+    const auto& clock = anna.Get<IGameTimeProvider>();
+    for (IBot* bot : Bots(anna))
+        bot->AiModel().OnAirdrop +=
+            {this, [&](Vector3 start, Vector3 finish) {
+                 jumps.push_back({clock.GameTime(), anna.Get<IAirplaneController>().Position(), start, finish});
+             }};
+    Land(anna);
+    ASSERT_EQ(jumps.size(), 15u) << "Every bot jumps once.";
+
+    const auto points = anna.Get<ISpawnPointProviderPlayer>().GetAllSpawnPoints();
+    std::set<std::tuple<float, float, float>> used;
+    const Jump* previous = nullptr;
+    int forced = 0;
+    for (const Jump& jump : jumps)
+    {
+        EXPECT_GT(jump.Start.y, jump.Finish.y + 10) << "Everybody falls a long way.";
+        if (SqrLength(Horizontal(jump.Finish - jump.Start)) < 1e-6f)
+        {
+            // Thrown out where the airplane left the jump area, all at once.
+            if (forced++ > 0)
+            {
+                EXPECT_EQ(jump.Time, previous->Time);
+            }
+            previous = &jump;
+            continue;
+        }
+        ASSERT_EQ(forced, 0) << "The chosen jumps come before the forced ones.";
+        EXPECT_LE(SqrLength(Horizontal(jump.Finish - jump.Airplane)), 1600.0f + 1e-2f) << "Within 40 m of it.";
+        EXPECT_TRUE(std::ranges::any_of(points, [&](const SpawnPointInfo& point) {
+            return point.Position == jump.Finish;
+        })) << "A player spawn point.";
+        EXPECT_TRUE(used.insert({jump.Finish.x, jump.Finish.y, jump.Finish.z}).second) << "Each point once.";
+        if (previous)
+        {
+            EXPECT_GE(jump.Time - previous->Time, 0.75f - 1e-3f) << "One at a time.";
+        }
+        previous = &jump;
+    }
+    EXPECT_GT(jumps.size() - forced, 0u) << "Some chose where to land.";
+    fmt::print("{} bots chose their points, {} were thrown out\n", jumps.size() - forced, forced);
 }
 
 namespace
