@@ -301,6 +301,26 @@ TEST_F(SurvivalTest, BotsLeaveTheAirplaneInTurnForFreePointsNearItAndTheRestFall
     fmt::print("{} bots chose their points, {} were thrown out\n", jumps.size() - forced, forced);
 }
 
+TEST_F(SurvivalTest, ABotTakenAwayAboardTheAirplaneIsForgottenByTheAirdrop)
+{
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    ASSERT_TRUE(RunUntil([&] { return IsFlying(anna); }, 40));
+    IBot& removed = *Bots(anna).front();
+    int jumpsOfTheRemoved = 0;
+    removed.AiModel().OnAirdrop += {this, [&](Vector3, Vector3) { ++jumpsOfTheRemoved; }};
+    anna.Get<IBotManager>().RemoveBot(removed.Id());
+    const std::vector<IBot*> others = Bots(anna);
+    ASSERT_EQ(others.size(), 2u);
+
+    std::set<const IBot*> landed;
+    for (IBot* bot : others)
+        bot->AvatarHittingController().OnTouchGround += {this, [&landed, bot] { landed.insert(bot); }};
+    Land(anna);
+    ASSERT_TRUE(RunUntil([&] { return landed.size() == others.size(); }, 30)) << "The others still come down.";
+    EXPECT_EQ(jumpsOfTheRemoved, 0);
+    EXPECT_EQ(log.Take("Exception"), 0);
+}
+
 namespace
 {
 
