@@ -113,14 +113,14 @@ TEST_F(ShowcaseTest, TheFigureHoldsTheLastWeaponChosenAndATapFiresIt)
 
 TEST_F(ShowcaseTest, BareHandsAreShownBareAndATapPunches)
 {
-    GameClient& anna = AddPlayer(EGameMode::Deathmatch, {.Language = ELanguage::Russian});
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch, {.ScreenSize = {960, 720}, .Language = ELanguage::Russian});
     IPlayer& own = PlayerOf(anna);
     ASSERT_EQ(PlayToResults(anna, "Fists"), "Fistattack");
 
     IPlayer* figure = anna.Get<ICharactersStorage>().GetPlayers().back();
     ASSERT_TRUE(figure);
     ExpectFigureHolds(anna, own, *figure, "Fistattack");
-    anna.SaveScreenshot("results-figure-ru");
+    anna.SaveScreenshot("results-figure-ru-4x3");
 
     anna.Touch().Tap(Tap);
     RunFrames(2);
