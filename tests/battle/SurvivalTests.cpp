@@ -16,6 +16,7 @@
 #include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/IInventoryWeaponGroup.h"
 #include "contracts/weapons/WeaponData.h"
+#include "engine/ui/Text.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/currency/CurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
@@ -93,6 +94,12 @@ protected:
         const auto bots = client.Get<IBotManager>().GetBots();
         return {bots.begin(), bots.end()};
     }
+    /// The place that the results show. Once they are up the soldier beside them is the local player, so the rank
+    /// is no longer worked out afresh.
+    static std::string ShownRank(GameClient& client)
+    {
+        return client.Touch().Find("Results/Rank").RequireComponent<ui::Text>().GetText();
+    }
 };
 
 } // namespace
@@ -118,7 +125,7 @@ TEST_F(SurvivalTest, TheBattleGoesFromTheLandingAreaByAirToTheGroundAndIsWonByTh
     for (IBot* bot : Bots(anna))
         Kill(*bot, &player);
     ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInRoom(); }, 5));
-    EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), 1);
+    EXPECT_EQ(ShownRank(anna), "Top #1");
     // A tenth of all three kills is paid, the one that won the battle among them.
     const auto& config = anna.Get<IConfigsProvider<EConfigProperty>>();
     const float killRate = static_cast<float>(config.GetIntegerValue(EConfigProperty::SurvivalKillRate));
@@ -226,7 +233,7 @@ TEST_F(SurvivalTest, WhenTheMasterLeavesTheLandingAreaTheOthersFlyTheSameRouteAn
     Kill(PlayerOf(clara), &PlayerOf(boris));
     EXPECT_EQ(clara.Get<IRankCalculator>().CalculateRank(), 2);
     ASSERT_TRUE(RunUntil([&] { return !boris.Get<INetworkConnector>().JoinedInRoom(); }, 10));
-    EXPECT_EQ(boris.Get<IRankCalculator>().CalculateRank(), 1);
+    EXPECT_EQ(ShownRank(boris), "Top #1");
     ASSERT_TRUE(RunUntil([&] { return !clara.Get<INetworkConnector>().JoinedInRoom(); }, 10));
 }
 
@@ -518,7 +525,7 @@ TEST_P(SurvivalBotsTest, BotsLandArmThemselvesAndFightUntilTheIdlePlayerIsLeft)
     if (survivors > 0)
         EXPECT_FALSE(round.RoundInProgress());
     else
-        EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), 1);
+        EXPECT_EQ(ShownRank(anna), "Top #1");
     EXPECT_GT(byBots, 0) << "Bots fight each other.";
     EXPECT_GT(armed, 0) << "Bots arm themselves.";
     RecordProperty("armed", armed);

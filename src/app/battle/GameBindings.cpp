@@ -91,6 +91,7 @@
 #include "hud/playerstable/PlayersTableController.h"
 #include "hud/radar/RadarController.h"
 #include "hud/results/BattleResultsController.h"
+#include "hud/showcase/BattleResultsPersonController.h"
 #include "hud/tabs/TabMenuController.h"
 #include "hud/windows/GameWindowFsm.h"
 #include "services/abtests/ABTestFirstDropItemGoodWeapon.h"
@@ -212,7 +213,7 @@ void BindHud(Container& container)
     container.Bind<IHudController, HudController>();
     container.Bind<ITabMenuController, TabMenuController>();
     container.Bind<IBattleResultsController, BattleResultsController>();
-    //+ container.Bind<IBattleResultsPerson, BattleResultsPersonController>();
+    container.Bind<IBattleResultsPerson, BattleResultsPersonController>();
     container.Bind<ICrosshairHitController, CrosshairHitController>();
     container.Bind<IBattlePerfomanceController, BattlePerfomanceController>();
     container.Bind<IRadar, RadarController>();

@@ -28,6 +28,7 @@
 #include "hud/playerstable/PlayersTableControllerView.h"
 #include "hud/radar/RadarView.h"
 #include "hud/results/BattleResultsView.h"
+#include "hud/showcase/BattleResultsPersonView.h"
 #include "hud/tabs/TabMenuControllerView.h"
 #include "weapons/inventorywindow/InventoryWindowView.h"
 #include "world/backpackwindow/TakeBackpackWindowView.h"
@@ -52,7 +53,7 @@ void GameInfrastructure::JoinViews(const GameSceneObjectStorage& objects)
     Join<IGameRoundLandingAreaController>(_engine.RequireComponent<GameRoundLandingAreaView>());
     Join<ITabMenuController>(_engine.RequireComponent<TabMenuControllerView>());
     Join<IBattleResultsController>(_engine.RequireComponent<BattleResultsView>());
-    //+ Join<IBattleResultsPerson>(_engine.RequireComponent<BattleResultsPersonView>());
+    Join<IBattleResultsPerson>(_engine.RequireComponent<BattleResultsPersonView>());
     Join<IInventoryWindow>(_engine.RequireComponent<InventoryWindowView>());
     Join<ITakeBackpackWindowController>(_engine.RequireComponent<TakeBackpackWindowView>());
     Join<ISpawnPointProviderPlayer>(objects.SpawnPointProviderPlayerView);
