@@ -448,7 +448,9 @@ TEST_P(SurvivalMasterLeavesTest, TheOthersSeeTheSameAirplaneAndZoneAndPlayToTheE
     Kill(PlayerOf(clara), &PlayerOf(boris));
     EXPECT_EQ(clara.Get<IRankCalculator>().CalculateRank(), 2);
     ASSERT_TRUE(RunUntil([&] { return !boris.Get<INetworkConnector>().JoinedInRoom(); }, 10));
-    EXPECT_EQ(boris.Get<IRankCalculator>().CalculateRank(), 1);
+    // Once the results are up, the figure beside them is the only local player left to rank.
+    RunFrames(2);
+    EXPECT_EQ(ShownRank(boris), "Top #1");
     ASSERT_TRUE(RunUntil([&] { return !clara.Get<INetworkConnector>().JoinedInRoom(); }, 15));
     EXPECT_EQ(log.Take("Exception"), 0);
 }
