@@ -97,6 +97,20 @@ TEST_F(LobbyRoomsTest, TheTabsAndTheSettingsLeadThroughTheWindowsByTouchInEither
         client.Touch().Tap("TabMenu");
         EXPECT_EQ(current(), ELobbyWindowType::MainMenu);
 
+        // The battle button leaves the menu up under the mode selection; a tap beside the window closes it.
+        client.Touch().Tap("MainMenu/Battle");
+        RunSeconds(0.5f);
+        EXPECT_EQ(current(), ELobbyWindowType::SelectMode);
+        EXPECT_TRUE(client.Touch().IsShown("SelectMode/Survival")) << name;
+        EXPECT_TRUE(client.Touch().IsShown("SelectMode/Deathmatch")) << name;
+        EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
+        client.SaveScreenshot("Lobby/SelectMode-" + name);
+        client.Touch().Tap(Vector2{8, 8});
+        EXPECT_EQ(current(), ELobbyWindowType::MainMenu);
+        client.Touch().Tap("MainMenu/Bank");
+        EXPECT_EQ(current(), ELobbyWindowType::ShopBank);
+        client.Touch().Tap("TabMenu");
+
         client.Touch().Tap("SettingsButton");
         EXPECT_EQ(current(), ELobbyWindowType::SettingsGeneral);
         client.Touch().Tap("OpenLanguage");

@@ -28,7 +28,7 @@
 #include "frame/profile/SharedData.h"
 #include "frame/viewfilter/ViewFilter.h"
 #include "hub/lobbywindows/LobbyBuilders.h"
-#include "hub/lobbywindows/LobbyMainMenuPanel.h"
+#include "hub/lobbywindows/LobbyMainMenuBuilder.h"
 #include "hub/lobbywindows/LobbyWindowFsm.h"
 #include "hub/lobbywindows/LobbyWindowsController.h"
 #include "hub/menu/BaseWindows.h"
@@ -36,6 +36,7 @@
 #include "hub/rooms/MapSelectorController.h"
 #include "hub/rooms/RoomCreatorController.h"
 #include "hub/rooms/RoomSelectorController.h"
+#include "hub/selectmode/SelectMode.h"
 #include "hub/settings/SettingsControlsController.h"
 #include "hub/settings/SettingsControlsView.h"
 #include "hub/settings/SettingsGeneralController.h"
@@ -89,15 +90,19 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<IMapInfoDataProvider, MapInfoDataProvider>();
     _container.BindInstance<IWindowController<ELobbyWindowType>>(
         _container.Create<WindowController<ELobbyWindowType>>());
+    _container.Bind<IMainMenuController, MainMenuController>();
+    _container.Bind<IMainMenuControllerBuilder, MainMenuControllerBuilder>();
     _container.Bind<ISettingsLanguageController, SettingsLanguageController>();
     _container.Bind<ISettingsServerController, SettingsServerController>();
     _container.Bind<ILobbyPlayerInfo, LobbyPlayerInfoController>();
     _container.Bind<INicknameValidator, NicknameValidator>();
     _container.Bind<ILobbyWindowsController, LobbyWindowsController>();
     _container.Bind<IRoomSelectorController, RoomSelectorController>();
+    _container.Bind<ISelectModeController, SelectModeController>();
     _container.Bind<IAutoConnector, AutoConnector>();
     _container.Bind<IAudioControllerBuilder, LobbyAudioControllerBuilder>();
     _container.Bind<INetworkUiBuilder, NetworkUiLobbyBuilder>();
+    _container.Bind<ISelectModeControllerBuilder, SelectModeControllerBuilder>();
     _container.Bind<IRoomCreatorControllerBuilder, RoomCreatorControllerBuilder>();
     _container.Bind<IUiUtility, UiUtility>();
     _container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
@@ -123,19 +128,12 @@ void LobbyInfrastructure::BindServices()
     _container.BindInstance<IWindowFSM<ELobbyWindowType>>(_container.Create<LobbyWindowFsm>());
 
     // The builders that join the windows are handed the windows of the kinds that this scene has.
-    LobbyMainMenuPanel& mainMenu = _engine.RequireComponent<LobbyMainMenuPanel>();
-    const LobbyWindows windows{mainMenu,
-                               Get<ILobbyWindowsController>(),
-                               Get<IRoomSelectorController>(),
-                               Get<IRoomCreatorController>(),
-                               Get<ISettingsGeneralController>(),
-                               Get<ISettingsServerController>(),
-                               Get<ISettingsLanguageController>(),
-                               Get<ISettingsControlsController>(),
-                               Get<ISettingsViewFilterController>(),
-                               Get<IShopBankController>(),
-                               Get<IShopSkinsController>(),
-                               Get<IRankWindowController>()};
+    const LobbyWindows windows{
+        Get<IMainMenuController>(),           Get<ILobbyWindowsController>(),     Get<IRoomSelectorController>(),
+        Get<IRoomCreatorController>(),        Get<ISelectModeController>(),       Get<ISettingsGeneralController>(),
+        Get<ISettingsServerController>(),     Get<ISettingsLanguageController>(), Get<ISettingsControlsController>(),
+        Get<ISettingsViewFilterController>(), Get<IShopBankController>(),         Get<IShopSkinsController>(),
+        Get<IRankWindowController>()};
     _container.BindInstance<IWindowControllerBuilder>(_container.Create<WindowControllerBuilderLobby>(windows));
     _container.BindInstance<IWindowFSMBuilder>(_container.Create<WindowFSMBuilderLobby>(windows));
 }
@@ -145,6 +143,7 @@ void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)
     Join<IRoomCreatorController>(objects.RoomCreatorView);
     Join<IMessageBox>(objects.MessageBoxView);
     Join<IMapSelector>(objects.MapSelectorView);
+    Join<IMainMenuController>(objects.MainMenuView);
     Join<ISettingsGeneralController>(objects.GeneralView);
     Join<ISettingsLanguageController>(objects.LanguageView);
     Join<ISettingsServerController>(objects.ServerView);
@@ -152,6 +151,7 @@ void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)
     Join<ILobbyPlayerInfo>(objects.PlayerInfoView);
     Join<ILobbyWindowsController>(objects.WindowsView);
     Join<IRoomSelectorController>(objects.RoomSelectorView);
+    Join<ISelectModeController>(objects.SelectModeView);
     Join<ISettingsViewFilterController>(objects.ViewFilterView);
     Join<ISkinAvatarInputController>(objects.AvatarInputView);
     Join<IOfferwallInfoController>(objects.OfferwallInfoView);
@@ -206,7 +206,9 @@ void LobbyInfrastructure::BuildScene(const LobbySceneObjectStorage& objects)
     Get<IWindowControllerBuilder>().Build();
     Get<IAudioControllerBuilder>().Build();
     Get<INetworkUiBuilder>().Build();
+    Get<ISelectModeControllerBuilder>().Build();
     Get<IRoomCreatorControllerBuilder>().Build();
+    Get<IMainMenuControllerBuilder>().Build();
     Get<IWindowFSMBuilder>().Build();
     Get<IRoomSelectorController>().Initialization();
     objects.BalanceView->Initialize(Get<ICurrencyStorage<ECurrencyType>>());
@@ -220,7 +222,7 @@ void LobbyInfrastructure::DisposeServices()
     DisposeEconomyWindows(_container);
     _container.DisposeEach<IOfferwallWindowController, IOfferwallInfoController, IOfferwallExternalDataProvider>();
     _container.DisposeEach<ILobbyPlayerInfo, IAudioController, IRoomCreatorController, IWindowFSM<ELobbyWindowType>,
-                           IAudioControllerBuilder, INetworkUiBuilder, IPlayerSettingsDataProvider,
+                           IAudioControllerBuilder, INetworkUiBuilder, IPlayerSettingsDataProvider, IMainMenuController,
                            IABTestsExternalDataProvider, ISettingsViewFilterController, ISettingsGeneralController,
                            ISettingsControlsController, ISettingsServerController, ISettingsLanguageController,
                            ITranslator>();

@@ -3,13 +3,14 @@
 #include "economy/offerwall/OfferwallWindowView.h"
 #include "engine/scene/ComponentFields.h"
 #include "frame/messagebox/MessageBoxControllerView.h"
-#include "hub/lobbywindows/LobbyMainMenuPanel.h"
 #include "hub/lobbywindows/LobbyWindowsController.h"
 #include "hub/menu/BaseWindows.h"
+#include "hub/menu/MainMenu.h"
 #include "hub/playerinfo/LobbyPlayerInfoView.h"
 #include "hub/rooms/MapSelectorController.h"
 #include "hub/rooms/RoomCreatorController.h"
 #include "hub/rooms/RoomSelectorController.h"
+#include "hub/selectmode/SelectMode.h"
 #include "hub/settings/SettingsControlsView.h"
 #include "hub/settings/SettingsGeneralView.h"
 #include "hub/settings/SettingsLanguageView.h"
@@ -31,7 +32,7 @@ void LobbySceneObjectStorage::ReadFields(FieldReader& fields)
     fields.Require("MessageBoxControllerView", MessageBoxView);
     fields.Require("OfferwallInfoView", OfferwallInfoView).Require("OfferwallWindowView", OfferwallWindow);
     fields.Require("RoomCreatorControllerView", RoomCreatorView);
-    fields.Require("RoomSelectorControllerView", RoomSelectorView);
+    fields.Require("RoomSelectorControllerView", RoomSelectorView).Require("SelectModeView", SelectModeView);
     fields.Require("SettingsControlsView", ControlsView).Require("SettingsGeneralView", GeneralView);
     fields.Require("SettingsLanguageView", LanguageView).Require("SettingsServerView", ServerView);
     fields.Require("SettingsViewFilterView", ViewFilterView);

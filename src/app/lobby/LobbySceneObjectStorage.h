@@ -8,15 +8,16 @@ namespace vexmoor
 
 class DrawBalanceView;
 class LobbyAvatarInputView;
-class LobbyMainMenuPanel;
 class LobbyPlayerInfoView;
 class LobbyWindowsView;
+class MainMenuView;
 class MapSelectorControllerView;
 class MessageBoxControllerView;
 class OfferwallInfoLobbyView;
 class OfferwallWindowView;
 class RoomCreatorControllerView;
 class RoomSelectorControllerView;
+class SelectModeView;
 class SettingsControlsView;
 class SettingsGeneralView;
 class SettingsLanguageView;
@@ -35,13 +36,14 @@ public:
     Handle<GameObject> AvatarParent;
     Handle<LobbyPlayerInfoView> PlayerInfoView;
     Handle<LobbyWindowsView> WindowsView;
-    Handle<LobbyMainMenuPanel> MainMenuView;
+    Handle<vexmoor::MainMenuView> MainMenuView;
     Handle<MapSelectorControllerView> MapSelectorView;
     Handle<MessageBoxControllerView> MessageBoxView;
     Handle<OfferwallInfoLobbyView> OfferwallInfoView;
     Handle<OfferwallWindowView> OfferwallWindow;
     Handle<RoomCreatorControllerView> RoomCreatorView;
     Handle<RoomSelectorControllerView> RoomSelectorView;
+    Handle<vexmoor::SelectModeView> SelectModeView;
     Handle<SettingsControlsView> ControlsView;
     Handle<SettingsGeneralView> GeneralView;
     Handle<SettingsLanguageView> LanguageView;

@@ -9,6 +9,7 @@
 #include "hub/lobbywindows/LobbyWindowsController.h"
 #include "hub/rooms/RoomCreatorController.h"
 #include "hub/rooms/RoomSelectorController.h"
+#include "hub/selectmode/SelectMode.h"
 #include "hub/settings/SettingsControlsController.h"
 #include "hub/settings/SettingsGeneralController.h"
 #include "hub/settings/SettingsLanguageController.h"
@@ -32,6 +33,7 @@ void WindowControllerBuilderLobby::Build()
     _controller.AddWindow(ShopBank, _windows.ShopBank);
     _controller.AddWindow(ShopSkins, _windows.ShopSkins);
     _controller.AddWindow(General, _windows.TabBar);
+    _controller.AddWindow(SelectMode, _windows.SelectMode);
     _controller.AddWindow(RankWindow, _windows.Rank);
     _controller.AddWindow(SettingsGeneral, _windows.SettingsGeneral);
     _controller.AddWindow(SettingsServer, _windows.SettingsServer);

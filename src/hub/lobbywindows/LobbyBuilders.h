@@ -22,6 +22,7 @@ class INetworkDiconnectObserver;
 class IRankWindowController;
 class IRoomCreatorController;
 class IRoomSelectorController;
+class ISelectModeController;
 class ISettingsControlsController;
 class ISettingsGeneralController;
 class ISettingsLanguageController;
@@ -40,6 +41,7 @@ struct LobbyWindows
     ILobbyWindowsController& TabBar;
     IRoomSelectorController& RoomSelector;
     IRoomCreatorController& RoomCreator;
+    ISelectModeController& SelectMode;
     ISettingsGeneralController& SettingsGeneral;
     ISettingsServerController& SettingsServer;
     ISettingsLanguageController& SettingsLanguage;
