@@ -1,4 +1,5 @@
 #include "contracts/hub/LobbyWindowTypes.h"
+#include "frame/config/IConfigsProvider.h"
 #include "frame/windows/IWindow.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/rooms/INetworkRooms.h"
@@ -27,6 +28,9 @@ TEST_F(LobbyModeSelectTest, TheBattleButtonOffersTheModesAndTheOneChosenStartsOn
     EXPECT_EQ(anna.Get<IWindowFSM<ELobbyWindowType>>().CurrentState(), ELobbyWindowType::SelectMode);
     EXPECT_TRUE(anna.Touch().CanPress("SelectMode/Survival"));
     EXPECT_TRUE(anna.Touch().CanPress("SelectMode/Deathmatch"));
+    // The training range is offered only in a debug build.
+    const auto& config = anna.GetBootstrapper().ApplicationContainer().Resolve<IConfigsProvider<EConfigProperty>>();
+    EXPECT_EQ(anna.Touch().IsShown("SelectMode/Polygon"), config.GetBooleanValue(EConfigProperty::IsDebugBuild));
 
     anna.Touch().Tap("SelectMode/Deathmatch");
     // A second tap, on either card, could start a second match.
