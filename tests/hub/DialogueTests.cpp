@@ -36,12 +36,13 @@ TEST_F(DialogueTest, EveryLineOfTheShippedDialoguesHasARoadToItsEnd)
     EXPECT_EQ(ending.size(), rank.Replicas.size());
 }
 
-TEST_F(DialogueTest, AnIndexOutsideItsTableFailsWhereTheFileIsLoaded)
+TEST_F(DialogueTest, AnIndexOutsideItsTableOrASecondFileForOneTypeFailsWhereTheFileIsLoaded)
 {
     const std::string good = R"("Start": 0, "Replicas": [{"TextId": 0, "ChoicesId": [0]}],
                                "Choices": [{"TextId": 1, "ActionType": "Quit", "Args": 0}], "Texts": ["A", "B"])";
     resources.Override("Good.json", "{" + good + "}");
-    EXPECT_NO_THROW(dialogues.LoadData(EDialogType::Rank, "Good"));
+    EXPECT_NO_THROW(dialogues.LoadData(EDialogType::ShopSkins, "Good"));
+    EXPECT_THROW(dialogues.LoadData(EDialogType::ShopSkins, "Good"), std::invalid_argument) << "Loaded twice.";
     for (const auto& [name, text] : std::map<std::string, std::string>{
              {"Start", R"({"Start": 1, "Replicas": [{"TextId": 0, "ChoicesId": []}], "Choices": [], "Texts": ["A"]})"},
              {"Line", R"({"Start": 0, "Replicas": [{"TextId": 3, "ChoicesId": []}], "Choices": [], "Texts": ["A"]})"},

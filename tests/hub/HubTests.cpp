@@ -5,6 +5,7 @@
 #include "support/Fingers.h"
 
 #include "contracts/hud/IHudController.h"
+#include "frame/config/IConfigsProvider.h"
 #include "frame/profile/SharedData.h"
 #include "hub/connection/NetworkUiBaseBuilder.h"
 #include "hub/dialogues/Dialogues.h"
@@ -12,6 +13,7 @@
 #include "hub/start/IStartModeGameController.h"
 #include "hub/windows/BaseWindowStates.h"
 #include "network/connection/INetworkConnector.h"
+#include "services/ads/IAds.h"
 #include "services/translator/ITranslator.h"
 #include <gmock/gmock.h>
 
@@ -112,6 +114,33 @@ TEST_F(HubTest, ALostLinkDimsTheBattleButtonUntilTheHubIsBackInTheLobbyButNotOnc
     RunSeconds(2);
     EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsGeneral);
     EXPECT_TRUE(anna.Touch().Find("MainMenu/Battle").RequireComponent<ui::Button>().IsInteractable());
+}
+
+TEST_F(HubTest, AnOpenAdKeepsTheLinkThroughALongStayInTheBackgroundButOnlyWhileTheHubIsOpen)
+{
+    GameClient& anna = Arrive();
+    ASSERT_TRUE(RunUntil([&] { return anna.Get<IAds>().IsReadyRewarded(); }, 10));
+    const float timeout = anna.Get<IConfigsProvider<EConfigProperty>>().GetFloatValue(
+        EConfigProperty::DisconnectApplicationPauseTimeoutLobby);
+    const auto staysJoinedThroughTheBackground = [&] {
+        anna.GetEngine().SetPaused(true);
+        RunSeconds(timeout + 5);
+        anna.GetEngine().SetPaused(false);
+        RunFrames(3);
+        return anna.Get<INetworkConnector>().JoinedInLobby();
+    };
+
+    anna.Get<IAds>().ShowRewarded(nullptr);
+    EXPECT_TRUE(staysJoinedThroughTheBackground()) << "The ad is watched.";
+    anna.Touch().Tap("CloseAd");
+    EXPECT_FALSE(staysJoinedThroughTheBackground()) << "Once it is over, the hub's own limit holds again.";
+    ASSERT_TRUE(RunUntil([&] { return anna.Get<INetworkConnector>().JoinedInLobby(); }, 30));
+
+    // The installer disposes it when the hub is left: the ads keep their listener, but no hold on the link.
+    anna.Get<INetworkUiBuilder>().Dispose();
+    ASSERT_TRUE(RunUntil([&] { return anna.Get<IAds>().IsReadyRewarded(); }, 10));
+    anna.Get<IAds>().ShowRewarded(nullptr);
+    EXPECT_FALSE(staysJoinedThroughTheBackground());
 }
 
 TEST_F(HubTest, ASavedSkinThatTheCatalogueNoLongerHasGivesWayToTheFirstDefault)

@@ -11,7 +11,7 @@
 #include "hud/map/FullScreenMapView.h"
 #include "hud/radar/MapPointView.h"
 #include "services/analytics/AnalyticsBattleFinishController.h"
-#include "services/analytics/IAnalyticsEvents.h"
+#include "support/NullAnalytics.h"
 
 #include <gmock/gmock.h>
 
@@ -32,45 +32,9 @@ struct WindowSteps final : IWindowFSM<EGameWindowType>
 };
 
 /// Keeps what the map tells the battle-finish report; the other events go nowhere.
-struct MapReport final : IAnalyticsEvents
+struct MapReport final : NullAnalytics
 {
-    IAnalyticsChangeSettingsController& AnalyticsChangeSettingsController() override
-    {
-        throw std::logic_error("unused");
-    }
-    IAnalyticsBankOpenController& AnalyticsBankOpenController() override { throw std::logic_error("unused"); }
     IAnalyticsBattleFinishController& AnalyticsBattleFinishController() override { return Finish; }
-    IAnalyticsBattleStartController& AnalyticsBattleStartController() override { throw std::logic_error("unused"); }
-    void Initialize() override {}
-    void InitializeGame(Callback<bool()>, IGameRoundController&, IBattlePerfomanceController&,
-                        ICharactersStorage&) override
-    {
-    }
-    void SetCurrentScene(ESceneType) override {}
-    void SetBattleData(const std::string&, EGameMode) override {}
-    void BindGameEvents(IPlayer&, ICharacterEvents&, ICharactersStorage&) override {}
-    void UnbindGameEvents() override {}
-    void SendEventSoftCurrency(ESoftCurrencyCategory, const std::string&, ESoftCurrencyScreen, int) override {}
-    void SendEventOfferwallShow(int, int) override {}
-    void SendEventOfferwallClick(bool, int, int) override {}
-    void SendEventBattleStart() override {}
-    void SendEventBattleFinish(EBattleFinishReason, EBattleFinishPlayerResult, int, int) override {}
-    void SendEventChangeSettings() override {}
-    void SendEventVideoAdsWatch(EVideoAdsWatchPlacement, EShowResult) override {}
-    void SendEventCustomVideo(EVideoAdsWatchPlacement, bool) override {}
-    void SendEventBankOpen(EBankOpenSource) override {}
-    void SendEventUiScreen(EUiScreen) override {}
-    void SendEventUiButton(EUiButton) override {}
-    void SendEventRankRewardReceived(const std::string&, int) override {}
-    void SendEventDailyChallenge(EDailyChallengeResult, const std::string&, const std::vector<std::string>&) override {}
-    void SendEventTechProblems(ETechProblemsId, int) override {}
-    void SendEventPreferredRegion(RegionCode) override {}
-    void SendEventABTestStart(EABTestType, int) override {}
-    void RateUsShow() override {}
-    void RateUsStars(int) override {}
-    void CustomUpdate(float) override {}
-    void OnAppPause(bool) override {}
-    void Dispose() override {}
 
     std::string MiniMap()
     {

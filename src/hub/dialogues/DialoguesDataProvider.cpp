@@ -40,9 +40,12 @@ std::vector<const ChoiceData*> DialogueData::ChoicesOf(const ReplicaData& replic
 
 void DialoguesDataProvider::LoadData(EDialogType type, std::string_view path)
 {
+    // A second file for one type would swap the talk under a conversation that may be running.
+    if (_dialogues.contains(type))
+        throw std::invalid_argument(fmt::format("Error. A dialogue of type {} is loaded already.", type));
     auto data = LoadTable<DialogueData>(_resources, path);
     data.Initialize();
-    _dialogues.insert_or_assign(type, std::move(data));
+    _dialogues.emplace(type, std::move(data));
 }
 
 void DialoguesDataProvider::LoadData(const std::map<EDialogType, std::string>& paths)

@@ -77,17 +77,21 @@ void SettingsServerController::ShowPings(const INetworkPingProvider<RegionCode>:
     if (!pings)
     {
         for (const auto& [region, row] : _rows)
-        {
-            row->SetPing(SelectRegionRowView::Unknown);
-            row->SetInteractable(false);
-        }
+            if (SelectRegionRowView* view = row.Get())
+            {
+                view->SetPing(SelectRegionRowView::Unknown);
+                view->SetInteractable(false);
+            }
         return;
     }
+    // An answer may come in while the page is being torn down: rows that are gone are passed over.
     for (const auto& [region, ping] : *pings)
-    {
-        _rows.at(region)->SetPing(ping);
-        _rows.at(region)->SetInteractable(region != _sharedData.PreferredRegion && ping > 0);
-    }
+        if (const auto row = _rows.find(region); row != _rows.end())
+            if (SelectRegionRowView* view = row->second.Get())
+            {
+                view->SetPing(ping);
+                view->SetInteractable(region != _sharedData.PreferredRegion && ping > 0);
+            }
 }
 
 void SettingsServerController::AskToChange(RegionCode region)
