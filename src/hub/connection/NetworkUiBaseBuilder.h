@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "hub/connection/INetworkUiBuilder.h"
+#include "hub/connection/NetworkUiBuilder.h"
 
 namespace vexmoor
 {
@@ -16,38 +15,24 @@ class ISettingsServerController;
 enum class EConfigProperty;
 template <class T> class IConfigsProvider;
 
-/// While the hub is open it reconnects after every loss, and the battle button waits for the link. Its callbacks go
-/// to app-wide services, so they are given up when the scene is left.
-class NetworkUiBaseBuilder final : public INetworkUiBuilder, public Tracked
+/// The hub's main menu while the link is down: the battle button waits for it.
+class NetworkUiBaseBuilder final : public NetworkUiBuilder
 {
 public:
     NetworkUiBaseBuilder(IConfigsProvider<EConfigProperty>& config, INetworkDiconnectObserver& disconnects,
                          INetworkConnector& connector, IAutoConnector& autoConnector, IAds& ads,
                          ISettingsServerController& serverSettings, IMainMenuController& menu, IBaseWindowFSM& windows)
-        : _config(config), _disconnects(disconnects), _connector(connector), _autoConnector(autoConnector), _ads(ads),
-          _serverSettings(serverSettings), _menu(menu), _windows(windows)
+        : NetworkUiBuilder(config, disconnects, connector, autoConnector, ads, serverSettings), _menu(menu),
+          _windows(windows)
     {
     }
 
-    void Build() override;
-    void Dispose() override;
-
 private:
-    void Reconnect();
-    void OnDisconnect();
-    void OnShowAd(bool showing);
+    void OnConnecting() override;
+    void OnConnected() override;
 
-    IConfigsProvider<EConfigProperty>& _config;
-    INetworkDiconnectObserver& _disconnects;
-    INetworkConnector& _connector;
-    IAutoConnector& _autoConnector;
-    IAds& _ads;
-    ISettingsServerController& _serverSettings;
     IMainMenuController& _menu;
     IBaseWindowFSM& _windows;
-    float _backgroundTimeout = 0;
-    bool _isReconnecting = false;
-    bool _isDisposed = false;
 };
 
 } // namespace vexmoor

@@ -92,49 +92,6 @@ void WindowFSMBuilderLobby::Build()
                                          }});
 }
 
-void NetworkUiLobbyBuilder::Build()
-{
-    if (!_connector.JoinedInLobby())
-        Reconnect();
-
-    _backgroundTimeout = _config.GetFloatValue(EConfigProperty::DisconnectApplicationPauseTimeoutLobby);
-    _disconnects.SetDisconnectBackgroundTimeout(_backgroundTimeout);
-
-    _isReconnecting = false;
-    _disconnects.SetDisconnectCallback({this, &NetworkUiLobbyBuilder::OnDisconnect});
-    _ads.SetOnShowAd({this, &NetworkUiLobbyBuilder::OnShowAd});
-    _serverSettings.InitializeRegions(PlayedRegions);
-}
-
-void NetworkUiLobbyBuilder::Dispose()
-{
-    if (std::exchange(_isDisposed, true))
-        return;
-    _disconnects.SetDisconnectCallback(nullptr);
-}
-
-void NetworkUiLobbyBuilder::Reconnect()
-{
-    _windows.Advance(MainMenu);
-    _autoConnector.ConnectToBestServer(PlayedRegions, {this, [this] { _isReconnecting = false; }});
-}
-
-void NetworkUiLobbyBuilder::OnDisconnect()
-{
-    if (_isDisposed || _isReconnecting)
-        return;
-    Reconnect();
-    _isReconnecting = true;
-}
-
-void NetworkUiLobbyBuilder::OnShowAd(bool showing)
-{
-    // The ads keep their listeners until the scene is freed, so a disposed lobby has to stay quiet by itself.
-    if (_isDisposed)
-        return;
-    _disconnects.SetDisconnectBackgroundTimeout(showing ? std::numeric_limits<float>::max() : _backgroundTimeout);
-}
-
 void LobbyAudioControllerBuilder::Build()
 {
     ApplyVolumes();

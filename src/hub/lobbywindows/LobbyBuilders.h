@@ -8,7 +8,7 @@
 #include "contracts/hub/LobbyWindowTypes.h"
 #include "frame/common/IDisposable.h"
 #include "frame/windows/IWindow.h"
-#include "hub/connection/INetworkUiBuilder.h"
+#include "hub/connection/NetworkUiBuilder.h"
 
 namespace vexmoor
 {
@@ -81,37 +81,21 @@ private:
     IWindowFSM<ELobbyWindowType>& _fsm;
 };
 
-/// While the lobby is open it reconnects after every loss. The observer and the ads outlive the scene, so their
-/// callbacks are given up when it is left.
-class NetworkUiLobbyBuilder final : public INetworkUiBuilder, public Tracked
+/// The lobby's main menu comes back while the link is down.
+class NetworkUiLobbyBuilder final : public NetworkUiBuilder
 {
 public:
     NetworkUiLobbyBuilder(IConfigsProvider<EConfigProperty>& config, INetworkDiconnectObserver& disconnects,
                           INetworkConnector& connector, IAutoConnector& autoConnector, IAds& ads,
                           ISettingsServerController& serverSettings, IWindowFSM<ELobbyWindowType>& windows)
-        : _config(config), _disconnects(disconnects), _connector(connector), _autoConnector(autoConnector), _ads(ads),
-          _serverSettings(serverSettings), _windows(windows)
+        : NetworkUiBuilder(config, disconnects, connector, autoConnector, ads, serverSettings), _windows(windows)
     {
     }
 
-    void Build() override;
-    void Dispose() override;
-
 private:
-    void Reconnect();
-    void OnDisconnect();
-    void OnShowAd(bool showing);
+    void OnConnecting() override { _windows.Advance(ELobbyWindowType::MainMenu); }
 
-    IConfigsProvider<EConfigProperty>& _config;
-    INetworkDiconnectObserver& _disconnects;
-    INetworkConnector& _connector;
-    IAutoConnector& _autoConnector;
-    IAds& _ads;
-    ISettingsServerController& _serverSettings;
     IWindowFSM<ELobbyWindowType>& _windows;
-    float _backgroundTimeout = 0;
-    bool _isReconnecting = false;
-    bool _isDisposed = false;
 };
 
 class LobbyAudioControllerBuilder final : public IAudioControllerBuilder, public Tracked
