@@ -1,6 +1,7 @@
 #include "app/base/BaseInfrastructure.h"
 
-#include "app/login/NicknameValidator.h"
+#include "app/common/SceneFrameBindings.h"
+
 #include "battle/builders/SceneBuilders.h"
 #include "battle/builders/WindowBuilders.h"
 #include "characters/assembly/CharacterBindings.h"
@@ -12,15 +13,7 @@
 #include "economy/offerwall/OfferwallInfoControllers.h"
 #include "economy/offerwall/OfferwallStorage.h"
 #include "economy/offerwall/OfferwallWindowController.h"
-#include "frame/audio/AudioController2D.h"
-#include "frame/audio/AudioController3D.h"
-#include "frame/audio/SimpleAudioController.h"
-#include "frame/buildinfo/PlayerSettingsDataProvider.h"
-#include "frame/common/UiUtility.h"
-#include "frame/currency/CurrencyStorage.h"
 #include "frame/fade/ScreenFadeController.h"
-#include "frame/messagebox/MessageBoxController.h"
-#include "frame/pooling/PoolWrapper.h"
 #include "frame/viewfilter/ViewFilter.h"
 #include "hub/connection/NetworkUiBaseBuilder.h"
 #include "hub/dialogues/DialoguesCamera.h"
@@ -62,17 +55,8 @@ namespace
 
 void BindFrame(Container& container)
 {
-    container.Bind<ICurrencyStorage<ECurrencyType>, CurrencyStorage>();
-    container.Bind<IAudioController2D, AudioController2D>();
-    container.Bind<IAudioController3D, AudioController3D>();
-    container.Bind<IAudioController, SimpleAudioController>();
-    container.Bind<IPoolWrapper, PoolWrapper>();
+    BindSceneFrameServices(container);
     container.Bind<IScreenFadeController, ScreenFadeController>();
-    container.Bind<INicknameValidator, NicknameValidator>();
-    container.Bind<IUiUtility, UiUtility>();
-    container.Bind<IMessageBox, MessageBoxController>();
-    container.Bind<IPlayerSettingsDataProvider, PlayerSettingsDataProvider>();
-    container.Bind<IViewFilterDataProvider, ViewFilterDataProvider>();
 }
 
 void BindCharactersAndWeapons(Container& container)

@@ -1,6 +1,7 @@
 #include "app/battle/GameInfrastructure.h"
 
-#include "app/login/NicknameValidator.h"
+#include "app/common/SceneFrameBindings.h"
+
 #include "battle/builders/HudFeatureBuilders.h"
 #include "battle/builders/SceneBuilders.h"
 #include "battle/builders/WindowBuilders.h"
@@ -53,23 +54,15 @@
 #include "economy/statistics/GameStatisticStorage.h"
 #include "economy/tasks/DailyTasksDataProvider.h"
 #include "economy/tasks/DailyTasksProgressStorage.h"
-#include "frame/audio/AudioController2D.h"
-#include "frame/audio/AudioController3D.h"
 #include "frame/audio/IAudioController.h"
-#include "frame/audio/SimpleAudioController.h"
 #include "frame/buildinfo/IPlayerSettingsDataProvider.h"
-#include "frame/buildinfo/PlayerSettingsDataProvider.h"
 #include "frame/common/GameEnums.h"
-#include "frame/common/UiUtility.h"
-#include "frame/currency/CurrencyStorage.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/fade/IScreenFadeController.h"
 #include "frame/fade/ScreenFadeController.h"
 #include "frame/login/INicknameValidator.h"
 #include "frame/messagebox/IMessageBox.h"
-#include "frame/messagebox/MessageBoxController.h"
 #include "frame/pooling/IPoolWrapper.h"
-#include "frame/pooling/PoolWrapper.h"
 #include "frame/viewfilter/IViewFilter.h"
 #include "frame/viewfilter/ViewFilter.h"
 #include "frame/windows/IWindow.h"
@@ -128,17 +121,8 @@ namespace
 
 void BindFrame(Container& container)
 {
-    container.Bind<ICurrencyStorage<ECurrencyType>, CurrencyStorage>();
-    container.Bind<IAudioController2D, AudioController2D>();
-    container.Bind<IAudioController3D, AudioController3D>();
-    container.Bind<IAudioController, SimpleAudioController>();
-    container.Bind<IPoolWrapper, PoolWrapper>();
+    BindSceneFrameServices(container);
     container.Bind<IScreenFadeController, ScreenFadeController>();
-    container.Bind<IMessageBox, MessageBoxController>();
-    container.Bind<INicknameValidator, NicknameValidator>();
-    container.Bind<IUiUtility, UiUtility>();
-    container.Bind<IPlayerSettingsDataProvider, PlayerSettingsDataProvider>();
-    container.Bind<IViewFilterDataProvider, ViewFilterDataProvider>();
     container.Bind<IViewFilterSettingsSetter, ViewFilterSettingsSetter>();
 }
 

@@ -1,7 +1,13 @@
 #include "app/lobby/LobbyInfrastructure.h"
 
+#include "app/common/SceneFrameBindings.h"
+#include "frame/audio/IAudioController.h"
+#include "frame/buildinfo/IPlayerSettingsDataProvider.h"
+#include "frame/common/UiUtility.h"
+#include "frame/currency/ICurrencyStorage.h"
+#include "frame/messagebox/IMessageBox.h"
+
 #include "app/lobby/LobbySceneObjectStorage.h"
-#include "app/login/NicknameValidator.h"
 #include "economy/abtests/ABTestLobbyShop.h"
 #include "economy/abtests/LobbyABTests.h"
 #include "economy/bank/IShopBankController.h"
@@ -14,17 +20,9 @@
 #include "economy/offerwall/OfferwallWindowView.h"
 #include "economy/rank/IRankWindowController.h"
 #include "engine/scene/Engine.h"
-#include "frame/audio/AudioController2D.h"
-#include "frame/audio/AudioController3D.h"
-#include "frame/audio/SimpleAudioController.h"
-#include "frame/buildinfo/PlayerSettingsDataProvider.h"
-#include "frame/common/UiUtility.h"
 #include "frame/config/GameModeProvider.h"
 #include "frame/config/IConfigsProvider.h"
-#include "frame/currency/CurrencyStorage.h"
-#include "frame/messagebox/MessageBoxController.h"
 #include "frame/messagebox/MessageBoxControllerView.h"
-#include "frame/pooling/PoolWrapper.h"
 #include "frame/profile/SharedData.h"
 #include "frame/viewfilter/ViewFilter.h"
 #include "hub/lobbywindows/LobbyBuilders.h"
@@ -78,14 +76,9 @@ void LobbyInfrastructure::Initialization()
 
 void LobbyInfrastructure::BindServices()
 {
-    _container.Bind<ICurrencyStorage<ECurrencyType>, CurrencyStorage>();
-    _container.Bind<IAudioController2D, AudioController2D>();
-    _container.Bind<IAudioController3D, AudioController3D>();
-    _container.Bind<IAudioController, SimpleAudioController>();
+    BindSceneFrameServices(_container);
     _container.Bind<IRoomCreatorController, RoomCreatorController>();
     _container.BindInstance<IStateController<ELobbyState>>(_container.Create<StateController<ELobbyState>>());
-    _container.Bind<IPoolWrapper, PoolWrapper>();
-    _container.Bind<IMessageBox, MessageBoxController>();
     _container.Bind<IMapSelector, MapSelectorController>();
     _container.Bind<IMapInfoDataProvider, MapInfoDataProvider>();
     _container.BindInstance<IWindowController<ELobbyWindowType>>(
@@ -95,7 +88,6 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<ISettingsLanguageController, SettingsLanguageController>();
     _container.Bind<ISettingsServerController, SettingsServerController>();
     _container.Bind<ILobbyPlayerInfo, LobbyPlayerInfoController>();
-    _container.Bind<INicknameValidator, NicknameValidator>();
     _container.Bind<ILobbyWindowsController, LobbyWindowsController>();
     _container.Bind<IRoomSelectorController, RoomSelectorController>();
     _container.Bind<ISelectModeController, SelectModeController>();
@@ -104,14 +96,12 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<INetworkUiBuilder, NetworkUiLobbyBuilder>();
     _container.Bind<ISelectModeControllerBuilder, SelectModeControllerBuilder>();
     _container.Bind<IRoomCreatorControllerBuilder, RoomCreatorControllerBuilder>();
-    _container.Bind<IUiUtility, UiUtility>();
     _container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
     _container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
     _container.Bind<IOfferwallStorage, OfferwallStorage>();
     _container.Bind<IOfferwallController, OfferwallController>();
     _container.Bind<IOfferwallInfoController, OfferwallInfoControllerLobby>();
     _container.Bind<IOfferwallWindowController, OfferwallWindowController>();
-    _container.Bind<IPlayerSettingsDataProvider, PlayerSettingsDataProvider>();
     _container.Bind<IStartModeGameController, StartModeGameController>();
     _container.Bind<IGameModeProvider, GameModeProvider>();
     BindEconomyShops(_container);
@@ -123,7 +113,6 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<ISettingsControlsController, SettingsControlsController>();
     _container.Bind<ISettingsGeneralController, SettingsGeneralController>();
     _container.Bind<ISettingsViewFilterController, SettingsViewFilterController>();
-    _container.Bind<IViewFilterDataProvider, ViewFilterDataProvider>();
     _container.Bind<IViewFilterSettingsSetter, ViewFilterSettingsSetter>();
     _container.BindInstance<IWindowFSM<ELobbyWindowType>>(_container.Create<LobbyWindowFsm>());
 
