@@ -1,7 +1,6 @@
 #include "app/base/BaseInfrastructure.h"
 
 #include "app/common/SceneFrameBindings.h"
-
 #include "battle/builders/SceneBuilders.h"
 #include "battle/builders/WindowBuilders.h"
 #include "characters/assembly/CharacterBindings.h"

@@ -1,7 +1,6 @@
 #include "app/battle/GameInfrastructure.h"
 
 #include "app/common/SceneFrameBindings.h"
-
 #include "battle/builders/HudFeatureBuilders.h"
 #include "battle/builders/SceneBuilders.h"
 #include "battle/builders/WindowBuilders.h"
