@@ -1,16 +1,11 @@
 #include "contracts/economy/IDailyTasksProgressStorage.h"
-#include "contracts/economy/ISkins.h"
 #include "economy/bank/AdProductsCooldownController.h"
 #include "economy/tasks/DailyTasksDataProvider.h"
-#include "engine/outside/AdCardView.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/scene/Engine.h"
-#include "frame/currency/ICurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
 #include "frame/profile/SharedData.h"
-#include "hub/HubTest.h"
 #include "services/ads/IAds.h"
 #include "support/Fingers.h"
+#include "support/game/HubTest.h"
 
 namespace vexmoor
 {
@@ -20,48 +15,10 @@ namespace
 class HubEconomyTest : public HubTest
 {
 protected:
-    GameObject& Product(size_t index)
-    {
-        return *client->Touch().Find("ShopBankBoard/ShopBank/Products/Rows").Children()[index];
-    }
-    /// The shop's rows in catalogue order: TrainingSoldier, DesertRanger, Pilot...
-    GameObject& Skin(size_t index)
-    {
-        return *client->Touch().Find("ShopSkinsBoard/ShopSkins/Skins/Rows").Children()[index];
-    }
-    GameObject& TaskAction(size_t index)
-    {
-        return *client->Touch().Find("DailyTasks/Tasks").Children()[index]->Find("Content/Action");
-    }
     const DailyTaskData& Task(int rank)
     {
         const auto* slot = client->Get<IDailyTasksProgressStorage>().GetDailyTaskProgressDataByRank(rank);
         return client->Get<IDailyTasksDataProvider>().GetDailyTaskById(slot->TaskId);
-    }
-    int Soft() { return client->Get<ICurrencyStorage<ECurrencyType>>().GetCurrency(ECurrencyType::Soft); }
-
-    void WatchVideo()
-    {
-        ASSERT_TRUE(RunUntil([&] { return client->Touch().IsShown("CloseAd"); }, 2)) << "No video came up.";
-        RunSeconds(AdCardView::RewardedSeconds + 0.2f);
-        client->Touch().Tap("CloseAd");
-        RunSeconds(0.2f);
-    }
-
-    bool WearsBodyOf(const std::string& skin)
-    {
-        const Mesh* body = client->Get<ISkinsDataProvider>().GetSkinData(skin).BodyMesh;
-        for (const auto* renderer :
-             PlayerOf(*client).AvatarTransformPoints().Object().GetComponentsInChildren<SkinnedMeshRenderer>())
-            if (renderer->GetMesh() == body)
-                return true;
-        return false;
-    }
-
-    void TakeAward(std::string_view paidBy)
-    {
-        ASSERT_TRUE(client->Touch().IsShown("ItemAward/Select")) << paidBy << " showed no award.";
-        client->Touch().Tap("ItemAward/Select");
     }
 
     GameClient* client = nullptr;
@@ -77,13 +34,13 @@ TEST_F(HubEconomyTest, ANewPlayerEarnsInTheBankDressesInTheShopFinishesATaskAndK
     RunSeconds(2);
     for (size_t lot = 0; lot < 3; ++lot)
     {
-        ASSERT_TRUE(RunUntil([&] { return client->Touch().CanPress(*Product(lot).Find("Buy")); }, 10)) << lot;
-        client->Touch().Tap(*Product(lot).Find("Buy"));
-        WatchVideo();
-        TakeAward("the bank");
-        EXPECT_FALSE(client->Touch().CanPress(*Product(lot).Find("Buy"))) << lot;
+        ASSERT_TRUE(RunUntil([&] { return client->Touch().CanPress(*BankLot(*client, lot).Find("Buy")); }, 10)) << lot;
+        client->Touch().Tap(*BankLot(*client, lot).Find("Buy"));
+        WatchVideo(*client);
+        TakeAward(*client, "the bank");
+        EXPECT_FALSE(client->Touch().CanPress(*BankLot(*client, lot).Find("Buy"))) << lot;
     }
-    EXPECT_EQ(Soft(), 300 + 600 + 1500);
+    EXPECT_EQ(Soft(*client), 300 + 600 + 1500);
 
     // In the hub the shops' tabs lead nowhere: the skins shop stands at its own place, and its award window puts the
     // skin on the hub's avatar.
@@ -93,11 +50,11 @@ TEST_F(HubEconomyTest, ANewPlayerEarnsInTheBankDressesInTheShopFinishesATaskAndK
     client->Touch().Tap("MainMenu/Skins");
     EXPECT_EQ(WindowsOf(*client).CurrentState(), EBaseWindowType::ShopSkins);
     RunSeconds(2);
-    client->Touch().Tap(*Skin(1).Find("Buy"));
-    TakeAward("the skins shop");
-    EXPECT_EQ(Soft(), 2400 - 1000);
+    client->Touch().Tap(*SkinRow(*client, 1).Find("Buy"));
+    TakeAward(*client, "the skins shop");
+    EXPECT_EQ(Soft(*client), 2400 - 1000);
     EXPECT_EQ(client->Get<SharedData>().SkinName, "DesertRanger");
-    EXPECT_TRUE(WearsBodyOf("DesertRanger"));
+    EXPECT_TRUE(WearsBodyOf(*client, "DesertRanger"));
     client->SaveScreenshot("hub-skins-worn");
     client->Touch().Tap("ShopSkinsBoard/ShopSkins/Frame/Close");
     EXPECT_EQ(WindowsOf(*client).CurrentState(), EBaseWindowType::MainMenu);
@@ -120,39 +77,39 @@ TEST_F(HubEconomyTest, ANewPlayerEarnsInTheBankDressesInTheShopFinishesATaskAndK
     EXPECT_EQ(WindowsOf(*client).CurrentState(), EBaseWindowType::MainMenu);
 
     const int firstReward = Task(1).RewardValue;
-    int soft = Soft();
-    client->Touch().Tap(TaskAction(0));
-    TakeAward("the taken task");
-    EXPECT_EQ(Soft(), soft + firstReward);
+    int soft = Soft(*client);
+    client->Touch().Tap(TaskAction(*client, 0));
+    TakeAward(*client, "the taken task");
+    EXPECT_EQ(Soft(*client), soft + firstReward);
 
     const DailyTaskData skipped = Task(2);
     SkipWallClock(std::chrono::minutes(skipped.SkipTimeMinutes));
     RunFrames(2);
-    soft = Soft();
-    client->Touch().Tap(TaskAction(1));
+    soft = Soft(*client);
+    client->Touch().Tap(TaskAction(*client, 1));
     client->Touch().Tap("DailyTaskSkip/Apply");
     if (skipped.SkipType == ECurrencyType::Ad)
-        WatchVideo();
-    TakeAward("the finished task");
+        WatchVideo(*client);
+    TakeAward(*client, "the finished task");
     const int spent = skipped.SkipType == ECurrencyType::Soft ? skipped.SkipCost : 0;
-    EXPECT_EQ(Soft(), soft - spent + skipped.RewardValue);
+    EXPECT_EQ(Soft(*client), soft - spent + skipped.RewardValue);
     EXPECT_NE(Task(2).Id, skipped.Id);
-    const int kept = Soft();
+    const int kept = Soft(*client);
     const int replacement = Task(2).Id;
 
     // Neither window comes again, and all of the above is still there.
     comeBack();
     RunSeconds(6);
     EXPECT_EQ(WindowsOf(*client).CurrentState(), EBaseWindowType::MainMenu);
-    EXPECT_EQ(Soft(), kept);
+    EXPECT_EQ(Soft(*client), kept);
     EXPECT_EQ(client->Get<SharedData>().SkinName, "DesertRanger");
-    EXPECT_TRUE(WearsBodyOf("DesertRanger"));
-    EXPECT_TRUE(client->Touch().IsShown(*client->Touch().Find("DailyTasks/Tasks").Children()[0]->Find("Lock")));
+    EXPECT_TRUE(WearsBodyOf(*client, "DesertRanger"));
+    EXPECT_TRUE(client->Touch().IsShown(*TaskRow(*client, 0).Find("Lock")));
     EXPECT_EQ(Task(2).Id, replacement);
     EXPECT_TRUE(client->Get<IPlayerPrefsSecure>().HasKey(AdProductsCooldownController::PrefsKey));
     client->Touch().Tap("MainMenu/Bank");
     RunSeconds(2);
-    EXPECT_FALSE(client->Touch().CanPress(*Product(0).Find("Buy"))) << "The first lot still rests.";
+    EXPECT_FALSE(client->Touch().CanPress(*BankLot(*client, 0).Find("Buy"))) << "The first lot still rests.";
     client->SaveScreenshot("hub-bank-resting");
 }
 

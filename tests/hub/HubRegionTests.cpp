@@ -1,8 +1,6 @@
-#include "engine/scene/Engine.h"
 #include "frame/profile/SharedData.h"
-#include "hub/HubTest.h"
-#include "hub/settings/SettingsServerView.h"
 #include "network/connection/INetworkConnector.h"
+#include "support/game/HubTest.h"
 
 namespace vexmoor
 {
@@ -11,16 +9,6 @@ namespace
 
 using HubRegionTest = HubTest;
 
-/// The row of another region that can be chosen now.
-SelectRegionRowView* ChoosableRow(GameClient& client)
-{
-    for (SelectRegionRowView* row :
-         client.GetEngine().FindObject("Regions")->GetComponentsInChildren<SelectRegionRowView>())
-        if (client.Touch().CanPress(*row))
-            return row;
-    return nullptr;
-}
-
 TEST_F(HubRegionTest, AConfirmedRegionIsKeptAndTheHubIsBuiltAgainOnIt)
 {
     GameClient& anna = Arrive();
@@ -28,16 +16,16 @@ TEST_F(HubRegionTest, AConfirmedRegionIsKeptAndTheHubIsBuiltAgainOnIt)
     anna.Touch().Tap("SettingsButton");
     anna.Touch().Tap("OpenServer");
     EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsServer);
-    ASSERT_TRUE(RunUntil([&] { return ChoosableRow(anna) != nullptr; }, 10)) << "The pings come in.";
+    ASSERT_TRUE(RunUntil([&] { return ChoosableRegionRow(anna) != nullptr; }, 10)) << "The pings come in.";
     anna.SaveScreenshot("hub-regions");
 
     // A cancel opens the page again and changes nothing.
-    anna.Touch().Tap(*ChoosableRow(anna));
+    anna.Touch().Tap(*ChoosableRegionRow(anna));
     anna.Touch().Tap("MessageWindow/Cancel");
     EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::SettingsServer);
     EXPECT_EQ(anna.Get<SharedData>().PreferredRegion, first);
 
-    SelectRegionRowView& row = *ChoosableRow(anna);
+    SelectRegionRowView& row = *ChoosableRegionRow(anna);
     const RegionCode chosen = row.Region();
     anna.Touch().Tap(row);
     anna.Touch().Tap("MessageWindow/Action");

@@ -1,8 +1,8 @@
 #include "characters/input/IInputController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "hub/HubTest.h"
 #include "support/Fingers.h"
+#include "support/game/HubTest.h"
 
 #include "contracts/hud/IHudController.h"
 #include "frame/config/IConfigsProvider.h"

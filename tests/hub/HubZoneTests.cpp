@@ -1,5 +1,5 @@
 #include "engine/ui/Button.h"
-#include "hub/HubTest.h"
+#include "support/game/HubTest.h"
 
 namespace vexmoor
 {

@@ -1,0 +1,475 @@
+// A new player's first hour, played by touch from an empty profile: the hub's intro and its offers, a weapon from a
+// table, the rank zone's talk, a Deathmatch and a Survival walked into, the bank, the skins shop, the daily tasks and
+// every page of the settings. After a restart on the same profile all of it shows as it was left, and the analytics
+// file tells the same story in the same order.
+
+#include "bots/avatar/IBotAvatarController.h"
+#include "bots/entity/IBot.h"
+#include "bots/registry/IBotManager.h"
+#include "contracts/characters/ICharacterModel.h"
+#include "contracts/economy/IDailyTasksProgressStorage.h"
+#include "contracts/weapons/IInventory.h"
+#include "contracts/weapons/IInventoryWeaponGroup.h"
+#include "contracts/weapons/IWeapon.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Graphics.h"
+#include "engine/storage/ProfileFolder.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "frame/audio/IAudioController.h"
+#include "frame/config/IConfigsProvider.h"
+#include "frame/profile/SharedData.h"
+#include "frame/viewfilter/IViewFilter.h"
+#include "hub/menu/BaseWindows.h"
+#include "hud/results/IBattleResultsController.h"
+#include "services/ads/IAds.h"
+#include "support/Fingers.h"
+#include "support/game/HubTest.h"
+
+#include <gmock/gmock.h>
+
+namespace vexmoor
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+class FirstHourTest : public HubTest
+{
+protected:
+    /// What the hub shows of the player's hour; taken before the restart and looked for again after it.
+    struct Kept
+    {
+        int Balance = 0;
+        std::string Respect;
+        float Music = 0;
+        float Sounds = 0;
+        std::string BankLabel;
+        RegionCode Region{};
+        std::string FirstTask;
+    };
+
+    GameClient& Client() { return *_client; }
+    Fingers& Finger() { return _client->Touch(); }
+
+    std::string TextOf(const Fingers::Target& widget)
+    {
+        return Finger().Find(widget).RequireComponent<ui::Text>().GetText();
+    }
+    ui::Slider& SliderOf(const char* name) { return Finger().Find(name).RequireComponent<ui::Slider>(); }
+    /// The point of the slider that stands for that share of its range, near enough.
+    Vector2 SliderAt(const char* name, float share)
+    {
+        return ui::Rect::Of(Finger().Find(name)).ScreenBox().At({share, 0.5f});
+    }
+    GameObject& FilterPreset(size_t index) { return *Finger().Find("SettingsViewFilter/Presets").Children()[index]; }
+    SelectRegionRowView& RowOf(RegionCode region)
+    {
+        for (SelectRegionRowView* row : RegionRows(Client()))
+            if (row->Region() == region)
+                return *row;
+        throw std::runtime_error(fmt::format("The region {} is not listed.", region));
+    }
+
+    /// The battles are the real ones, only smaller and shorter.
+    void ShortenBattles()
+    {
+        auto& config = Client().GetBootstrapper().ApplicationContainer().Resolve<IConfigsProvider<EConfigProperty>>();
+        config.SetValue(EConfigProperty::MaxCharactersCountInDeathmatch, 3);
+        config.SetValue(EConfigProperty::RoomRoundDurationDeathmatch, 60);
+        config.SetValue(EConfigProperty::MaxCharactersCountInSurvival, 4);
+        config.SetValue(EConfigProperty::RoomLandingAreaDuration, 5);
+    }
+
+    IPlayer& LocalPlayer()
+    {
+        for (IPlayer* player : Client().Get<ICharactersStorage>().GetPlayers())
+            if (player->IsLocal())
+                return *player;
+        throw std::runtime_error("The client has no player.");
+    }
+
+    /// Holds the trigger, or the fist with bare hands, while a live bot is put in the way, until the battle ends in
+    /// the results.
+    void FightUntilResults()
+    {
+        auto& results = Client().Get<IBattleResultsController>();
+        const bool armed = Finger().IsShown("ShotButton");
+        const float reach = armed ? 5.0f : 1.2f;
+        const int trigger = Finger().Down(armed ? "ShotButton" : "FistAttackButton");
+        const bool ended = RunUntil(
+            [&] {
+                IPlayer& player = LocalPlayer();
+                const auto bots = Client().Get<IBotManager>().GetBots();
+                const auto target = std::ranges::find_if(bots, [](const IBot* bot) { return bot->Model().IsLive(); });
+                if (player.Model().IsLive() && target != bots.end())
+                {
+                    Vector3 ahead = player.Model().LookPoint() - player.Model().ViewPosition();
+                    ahead.y = 0;
+                    (*target)->Avatar().SetPosition(player.Position() + Normalized(ahead) * reach);
+                }
+                return results.IsOpen();
+            },
+            120);
+        Finger().Up(trigger);
+        ASSERT_TRUE(ended) << "The battle did not end in the results.";
+        RunFrames(10);
+    }
+
+    void LeaveTheResultsForTheHub()
+    {
+        Finger().Tap("Results/Buttons/Exit");
+        ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Base) && HasControl(Client()); }, 40));
+    }
+
+    void ArriveAndTakeThePromotion()
+    {
+        _client = &AddClientIn(ESceneType::Base);
+        ShortenBattles();
+        ASSERT_TRUE(RunUntil([&] { return HasControl(Client()); }, 20)) << "The intro did not end.";
+        EXPECT_EQ(TextOf("Balance/Soft/Value"), " 0");
+        EXPECT_TRUE(Finger().IsShown("DailyTasks"));
+
+        // The other game is advertised a few seconds later, and pays for a look at it.
+        ASSERT_TRUE(RunUntil([&] { return Finger().CanPress("CrossPromo/Frame/Get"); }, 8));
+        Finger().Tap("CrossPromo/Frame/Get");
+        EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
+        EXPECT_EQ(Client().OpenedLinks().size(), 1u);
+        EXPECT_EQ(TextOf("Balance/Soft/Value"), "5 000");
+    }
+
+    void SwapAWeapon()
+    {
+        const IInventoryWeaponGroup& hands = PlayerOf(Client()).Inventory().Weapons();
+        ASSERT_NO_FATAL_FAILURE(PointAtWeaponOn(Client(), WeaponSpots[0]));
+        Finger().Tap("HUD/ActionButton");
+        RunFrames(2);
+        ASSERT_EQ(hands.ItemsCount(), 1);
+        const std::string first = hands.GetContainsItems().front()->Name();
+        EXPECT_TRUE(Finger().IsShown("HUD/ShotButton"));
+
+        ASSERT_NO_FATAL_FAILURE(PointAtWeaponOn(Client(), WeaponSpots[1]));
+        Finger().Tap("HUD/ActionButton");
+        RunFrames(2);
+        ASSERT_EQ(hands.ItemsCount(), 1);
+        EXPECT_NE(hands.GetContainsItems().front()->Name(), first);
+    }
+
+    void TalkInTheRankZone()
+    {
+        ASSERT_TRUE(WalkTo(Client(), RankZone,
+                           [&] { return WindowsOf(Client()).CurrentState() == EBaseWindowType::Dialogues; }));
+        for (const char* answer : {"First", "Second", "First"})
+        {
+            const std::string path = std::string("Dialogue/Box/Choices/") + answer;
+            ASSERT_TRUE(RunUntil([&] { return Finger().CanPress(path); }, 10)) << path;
+            Finger().Tap(path);
+        }
+        EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
+    }
+
+    void PlayADeathmatchAndDoubleTheReward()
+    {
+        ASSERT_TRUE(WalkTo(Client(), DeathmatchZone, [&] { return !Client().IsIn(ESceneType::Base); }));
+        ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Game); }, 30));
+        ASSERT_TRUE(RunUntil(
+            [&] { return LocalPlayer().Model().IsLive() && Client().Get<IScreenFadeController>().IsUnfaded(); }));
+        ASSERT_NO_FATAL_FAILURE(FightUntilResults());
+
+        const int paid = Soft(Client());
+        const int reward = std::stoi(TextOf("Results/Figures/Reward/Value"));
+        EXPECT_GT(reward, 0);
+        Finger().Tap("Results/DoubleReward");
+        ASSERT_NO_FATAL_FAILURE(WatchVideo(Client()));
+        EXPECT_EQ(TextOf("DoubleRewardWindow/Frame/Amount/Label"), std::to_string(2 * reward));
+        Finger().Tap("DoubleRewardWindow/Frame/Take");
+        EXPECT_EQ(Soft(Client()), paid + reward);
+        EXPECT_EQ(TextOf("Results/Figures/Reward/Value"), std::to_string(2 * reward));
+        EXPECT_FALSE(Finger().IsShown("Results/DoubleReward"));
+        Client().SaveScreenshot("first-hour-deathmatch-doubled");
+        ASSERT_NO_FATAL_FAILURE(LeaveTheResultsForTheHub());
+    }
+
+    /// Back from the first battle, with the other game's reward taken, the hub asks once for a rating.
+    void RateTheGame()
+    {
+        ASSERT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::RateMeWindow);
+        Finger().Tap("RateMe/Stars/Star5");
+        EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
+        ASSERT_EQ(Client().OpenedLinks().size(), 2u);
+        EXPECT_THAT(Client().OpenedLinks().back(), testing::StartsWith("market://details?id="));
+    }
+
+    void PlayASurvival()
+    {
+        ASSERT_TRUE(WalkTo(Client(), SurvivalZone, [&] { return !Client().IsIn(ESceneType::Base); }));
+        ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Game); }, 30));
+        ASSERT_TRUE(RunUntil([&] { return Finger().CanPress("AirdropButton"); }, 90)) << "No jump was offered.";
+        Finger().Tap("AirdropButton");
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return Client().Get<ICameraControllerSwitcher>().CurrentType() == ECameraControllerType::FirstPerson;
+            },
+            60))
+            << "The player did not land.";
+        ASSERT_NO_FATAL_FAILURE(FightUntilResults());
+        EXPECT_THAT(TextOf("Results/Rank"), testing::StartsWith("#"));
+        ASSERT_NO_FATAL_FAILURE(LeaveTheResultsForTheHub());
+        RunSeconds(6);
+        EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu) << "Nothing more is offered.";
+    }
+
+    void WatchABankVideo()
+    {
+        ASSERT_TRUE(RunUntil([&] { return Client().Get<IAds>().IsReadyRewarded(); }, 10));
+        Finger().Tap("MainMenu/Bank");
+        RunSeconds(2);
+        const int soft = Soft(Client());
+        Finger().Tap(*BankLot(Client(), 0).Find("Buy"));
+        ASSERT_NO_FATAL_FAILURE(WatchVideo(Client()));
+        ASSERT_NO_FATAL_FAILURE(TakeAward(Client(), "the bank"));
+        EXPECT_EQ(Soft(Client()), soft + 300);
+        EXPECT_FALSE(Finger().CanPress(*BankLot(Client(), 0).Find("Buy"))) << "The lot rests.";
+        Finger().Tap("ShopBankBoard/ShopBank/Frame/Close");
+    }
+
+    void BuyAndWearASkin()
+    {
+        Finger().Tap("MainMenu/Skins");
+        RunSeconds(2);
+        const int soft = Soft(Client());
+        Finger().Tap(*SkinRow(Client(), 1).Find("Buy"));
+        ASSERT_NO_FATAL_FAILURE(TakeAward(Client(), "the skins shop"));
+        EXPECT_EQ(Soft(Client()), soft - 1000);
+        EXPECT_TRUE(WearsBodyOf(Client(), "DesertRanger"));
+        Finger().Tap("ShopSkinsBoard/ShopSkins/Frame/Close");
+        EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
+    }
+
+    /// The battles landed the four headshots of the second task; the damage of the first fell just short, so that
+    /// one is finished early once its wait is over.
+    void TakeAndSkipDailyTasks()
+    {
+        int soft = Soft(Client());
+        EXPECT_EQ(TextOf(*TaskRow(Client(), 1).Find("Content/Progress/Label")), "4/4");
+        Finger().Tap(TaskAction(Client(), 1));
+        ASSERT_NO_FATAL_FAILURE(TakeAward(Client(), "the taken task"));
+        EXPECT_EQ(Soft(Client()), soft + 300);
+        EXPECT_TRUE(Finger().IsShown(*TaskRow(Client(), 1).Find("Lock")));
+
+        const std::string skipped = TextOf(*TaskRow(Client(), 0).Find("Content/Caption"));
+        EXPECT_FALSE(Finger().CanPress(TaskAction(Client(), 0))) << "Not before its wait is over.";
+        SkipWallClock(10min);
+        RunFrames(2);
+        soft = Soft(Client());
+        Finger().Tap(TaskAction(Client(), 0));
+        Finger().Tap("DailyTaskSkip/Apply");
+        ASSERT_NO_FATAL_FAILURE(TakeAward(Client(), "the finished task"));
+        EXPECT_EQ(Soft(Client()), soft - 100 + 150);
+        EXPECT_NE(TextOf(*TaskRow(Client(), 0).Find("Content/Caption")), skipped) << "A new task took its place.";
+    }
+
+    void ChangeTheSettings(Kept& kept)
+    {
+        // A new name, quieter music, louder sounds, the lowest quality.
+        Finger().Tap("SettingsButton");
+        Finger().Type("SettingsGeneral/Nickname", "Marten");
+        Finger().Tap(SliderAt("Music", 0.25f));
+        Finger().Tap(SliderAt("Sounds", 0.75f));
+        Finger().Tap(SliderAt("Quality", 0));
+        Finger().Tap("SettingsGeneral/Close");
+        kept.Music = Client().Get<IAudioController>().MusicVolume();
+        kept.Sounds = Client().Get<IAudioController>().SoundsVolume();
+        EXPECT_NEAR(kept.Music, 0.25f, 0.05f);
+        EXPECT_NEAR(kept.Sounds, 0.75f, 0.05f);
+        EXPECT_EQ(TextOf("PlayerInfo/Nickname"), "Marten");
+
+        // The other layout of the battles' controls, then their sunset colours.
+        Finger().Tap("SettingsButton");
+        Finger().Tap("OpenControls");
+        Finger().Tap("AlternateLayout");
+        Finger().Tap("SettingsControls/Close");
+        Finger().Tap("SettingsButton");
+        Finger().Tap("OpenViewFilter");
+        Finger().Tap(FilterPreset(1));
+        Finger().Tap("SettingsViewFilter/Close");
+
+        // Russian, then another region, for which the hub is built again.
+        const std::string bankLabel = TextOf("MainMenu/Bank/Label");
+        Finger().Tap("SettingsButton");
+        Finger().Tap("OpenLanguage");
+        Finger().Tap("SettingsLanguage/Russian");
+        Finger().Tap("SettingsLanguage/Close");
+        kept.BankLabel = TextOf("MainMenu/Bank/Label");
+        EXPECT_NE(kept.BankLabel, bankLabel);
+        Finger().Tap("SettingsButton");
+        Finger().Tap("OpenServer");
+        ASSERT_TRUE(RunUntil([&] { return ChoosableRegionRow(Client()) != nullptr; }, 10)) << "The pings come in.";
+        SelectRegionRowView& row = *ChoosableRegionRow(Client());
+        kept.Region = row.Region();
+        Finger().Tap(row);
+        Finger().Tap("MessageWindow/Action");
+        ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Login); }, 5));
+        ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Base) && HasControl(Client()); }, 40));
+    }
+
+    /// Everything the hour left behind, as the hub and its pages show it.
+    void ExpectShown(const Kept& kept)
+    {
+        EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
+        EXPECT_EQ(TextOf("Balance/Soft/Value"), FormatBalance(kept.Balance));
+        EXPECT_EQ(Soft(Client()), kept.Balance);
+        EXPECT_EQ(TextOf("PlayerInfo/Nickname"), "Marten");
+        EXPECT_EQ(TextOf("PlayerInfo/Respect"), kept.Respect);
+        EXPECT_EQ(TextOf("MainMenu/Bank/Label"), kept.BankLabel) << "In Russian.";
+        EXPECT_TRUE(WearsBodyOf(Client(), "DesertRanger"));
+        EXPECT_EQ(TextOf(*TaskRow(Client(), 0).Find("Content/Caption")), kept.FirstTask);
+        EXPECT_TRUE(Finger().IsShown(*TaskRow(Client(), 1).Find("Lock"))) << "The taken task waits for its day.";
+        EXPECT_EQ(Client().GetEngine().Get<Graphics>().Quality(), 0);
+        EXPECT_EQ(Client().Get<IAudioController>().MusicVolume(), kept.Music);
+        EXPECT_EQ(Client().Get<IAudioController>().SoundsVolume(), kept.Sounds);
+
+        Finger().Tap("SettingsButton");
+        EXPECT_EQ(SliderOf("Music").Value(), kept.Music);
+        EXPECT_EQ(SliderOf("Sounds").Value(), kept.Sounds);
+        EXPECT_EQ(SliderOf("Quality").Value(), 0);
+        Finger().Tap("OpenControls");
+        EXPECT_FALSE(Finger().CanPress("AlternateLayout")) << "The chosen layout is marked.";
+        EXPECT_TRUE(Finger().CanPress("DefaultLayout"));
+        Finger().Tap("SettingsControls/Back");
+        Finger().Tap("OpenViewFilter");
+        EXPECT_FALSE(Finger().CanPress(FilterPreset(1))) << "The chosen preset is marked.";
+        Finger().Tap("SettingsViewFilter/Back");
+        Finger().Tap("OpenLanguage");
+        EXPECT_FALSE(Finger().CanPress("SettingsLanguage/Russian"));
+        Finger().Tap("SettingsLanguage/Back");
+        Finger().Tap("OpenServer");
+        EXPECT_TRUE(RunUntil([&] { return ChoosableRegionRow(Client()) != nullptr; }, 10));
+        EXPECT_FALSE(Finger().CanPress(RowOf(kept.Region))) << "The current region cannot be chosen again.";
+        Finger().Tap("SettingsServer/Close");
+        EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
+
+        Finger().Tap("MainMenu/Bank");
+        RunSeconds(2);
+        EXPECT_FALSE(Finger().CanPress(*BankLot(Client(), 0).Find("Buy"))) << "The first lot still rests.";
+        Finger().Tap("ShopBankBoard/ShopBank/Frame/Close");
+    }
+
+    /// One line of the analytics file that the hour must have written: its event and one parameter that tells it apart.
+    struct Report
+    {
+        std::string Event;
+        std::string Parameter;
+        Json Value;
+    };
+
+    /// The reports of the whole run, from the profile's analytics file, in the order in which they were made.
+    std::vector<Json> ReadReports()
+    {
+        const auto file = Client().GetEngine().Get<ProfileFolder>().AnalyticsFile();
+        const std::string text = ReadFile(file).value_or("");
+        std::vector<Json> reports;
+        for (size_t start = 0, end = 0; start < text.size(); start = end + 1)
+        {
+            end = text.find('\n', start);
+            reports.push_back(Json::Parse(text.substr(start, end - start), file.string()));
+        }
+        return reports;
+    }
+
+    static bool Matches(const Json& report, const Report& expected)
+    {
+        const Json* event = report.Find("event");
+        const Json* parameters = report.Find("parameters");
+        const Json* value = parameters ? parameters->Find(expected.Parameter) : nullptr;
+        return event && event->AsString() == expected.Event && value && *value == expected.Value;
+    }
+
+private:
+    GameClient* _client = nullptr;
+};
+
+TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(ArriveAndTakeThePromotion());
+    ASSERT_NO_FATAL_FAILURE(SwapAWeapon());
+    ASSERT_NO_FATAL_FAILURE(TalkInTheRankZone());
+    ASSERT_NO_FATAL_FAILURE(PlayADeathmatchAndDoubleTheReward());
+    ASSERT_NO_FATAL_FAILURE(RateTheGame());
+    ASSERT_NO_FATAL_FAILURE(PlayASurvival());
+    ASSERT_NO_FATAL_FAILURE(WatchABankVideo());
+    ASSERT_NO_FATAL_FAILURE(BuyAndWearASkin());
+    ASSERT_NO_FATAL_FAILURE(TakeAndSkipDailyTasks());
+    Kept kept;
+    ASSERT_NO_FATAL_FAILURE(ChangeTheSettings(kept));
+    kept.Balance = Soft(Client());
+    kept.Respect = TextOf("PlayerInfo/Respect");
+    kept.FirstTask = TextOf(*TaskRow(Client(), 0).Find("Content/Caption"));
+    ExpectShown(kept);
+    Client().SaveScreenshot("first-hour-before-restart");
+
+    Client().Restart();
+    ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Base) && HasControl(Client()); }, 40));
+    RunSeconds(6);
+    ExpectShown(kept);
+    Client().SaveScreenshot("first-hour-after-restart");
+
+    // The layout and the colours are the battles': the next one shows both.
+    ASSERT_TRUE(WalkTo(Client(), DeathmatchZone, [&] { return !Client().IsIn(ESceneType::Base); }));
+    ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Game); }, 30));
+    ASSERT_TRUE(
+        RunUntil([&] { return LocalPlayer().Model().IsLive() && Client().Get<IScreenFadeController>().IsUnfaded(); }));
+    EXPECT_TRUE(Finger().IsShown("WeaponSelectorAlternate"));
+    EXPECT_FALSE(Finger().IsShown("WeaponSelectorDefault"));
+    const ViewFilterData& sunset = Client().Get<IViewFilterDataProvider>().GetFilterData(1);
+    EXPECT_EQ(Atmosphere::Of(Client().GetEngine()).Settings.FogStart, sunset.FogStartDistance);
+    EXPECT_EQ(Atmosphere::Of(Client().GetEngine()).Settings.FogEnd, sunset.FogEndDistance);
+    Client().SaveScreenshot("first-hour-sunset-battle");
+
+    const std::string region = EnumName(kept.Region);
+    const std::vector<Report> story{
+        {"ui_screen", "screen", "screen_main_menu"},
+        {"battle_start", "current_mode", "Deathmatch"},
+        {"soft_currency", "screen", "battle_results"},
+        {"video_ads_watch", "placement", "battle_result"},
+        {"soft_currency", "screen", "battle_results"},
+        {"battle_finish", "current_mode", "Deathmatch"},
+        {"rate_us", "show", ""},
+        {"rate_us", "stars", 5},
+        {"battle_start", "current_mode", "Survival"},
+        {"battle_finish", "current_mode", "Survival"},
+        {"video_ads_watch", "placement", "main_screen"},
+        {"soft_currency", "category", "buy_soft"},
+        {"bank_open", "source", "main_screen"},
+        {"soft_currency", "item_id", "DesertRanger"},
+        {"bank_open", "source", "main_screen"},
+        {"day_challenge", "result", "finish"},
+        {"day_challenge", "result", "skip"},
+        {"change_settings", "new_name", "Marten"},
+        {"change_settings", "new_control", "UiLayoutAlternate"},
+        {"change_settings", "new_language", "Russian"},
+        {"change_settings", "new_server", region},
+        {"ui_screen", "screen", "screen_main_menu"},
+        {"battle_start", "current_mode", "Deathmatch"},
+    };
+    const std::vector<Json> reports = ReadReports();
+    auto next = reports.begin();
+    for (const Report& expected : story)
+    {
+        next = std::find_if(next, reports.end(), [&](const Json& report) { return Matches(report, expected); });
+        ASSERT_NE(next, reports.end())
+            << "No " << expected.Event << " with " << expected.Parameter << " " << expected.Value.Dump()
+            << " follows the one before in "
+            << ReadFile(Client().GetEngine().Get<ProfileFolder>().AnalyticsFile()).value_or("");
+        ++next;
+    }
+    // The restart began a new session.
+    EXPECT_NE(reports.front().Find("session")->AsString(), reports.back().Find("session")->AsString());
+}
+
+} // namespace
+} // namespace vexmoor
