@@ -16,6 +16,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/ProfileFolder.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -60,6 +61,7 @@ protected:
     {
         return Finger().Find(widget).RequireComponent<ui::Text>().GetText();
     }
+    std::string Typed(const char* field) { return Finger().Find(field).RequireComponent<ui::InputField>().GetText(); }
     ui::Slider& SliderOf(const char* name) { return Finger().Find(name).RequireComponent<ui::Slider>(); }
     /// The point of the slider that stands for that share of its range, near enough.
     Vector2 SliderAt(const char* name, float share)
@@ -275,9 +277,14 @@ protected:
 
     void ChangeTheSettings(Kept& kept)
     {
-        // A new name, quieter music, louder sounds, the lowest quality.
+        // A new name, after a slip that is refused; quieter music, louder sounds, the lowest quality.
         Finger().Tap("SettingsButton");
+        const std::string given = Typed("SettingsGeneral/Nickname");
+        Finger().Type("SettingsGeneral/Nickname", "M@rten");
+        EXPECT_NE(TextOf("NicknameError"), "");
+        EXPECT_EQ(Typed("SettingsGeneral/Nickname"), given);
         Finger().Type("SettingsGeneral/Nickname", "Marten");
+        EXPECT_EQ(TextOf("NicknameError"), "");
         Finger().Tap(SliderAt("Music", 0.25f));
         Finger().Tap(SliderAt("Sounds", 0.75f));
         Finger().Tap(SliderAt("Quality", 0));
@@ -357,6 +364,11 @@ protected:
         RunSeconds(2);
         EXPECT_FALSE(Finger().CanPress(*BankLot(Client(), 0).Find("Buy"))) << "The first lot still rests.";
         Finger().Tap("ShopBankBoard/ShopBank/Frame/Close");
+        Finger().Tap("MainMenu/Skins");
+        RunSeconds(2);
+        EXPECT_FALSE(Finger().CanPress(*SkinRow(Client(), 1).Find("Select"))) << "The bought skin is worn.";
+        EXPECT_TRUE(Finger().CanPress(*SkinRow(Client(), 0).Find("Select"))) << "The first can be worn again.";
+        Finger().Tap("ShopSkinsBoard/ShopSkins/Frame/Close");
     }
 
     /// One line of the analytics file that the hour must have written: its event and one parameter that tells it apart.
