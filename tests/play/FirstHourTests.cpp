@@ -142,6 +142,11 @@ protected:
         EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
         EXPECT_EQ(Client().OpenedLinks().size(), 1u);
         EXPECT_EQ(TextOf("Balance/Soft/Value"), "5 000");
+
+        // The big button only points the way: battles begin in their zones.
+        Finger().Tap("MainMenu/Battle");
+        RunSeconds(1);
+        EXPECT_TRUE(Client().IsIn(ESceneType::Base));
     }
 
     void SwapAWeapon()
@@ -236,6 +241,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TakeAward(Client(), "the bank"));
         EXPECT_EQ(Soft(Client()), soft + 300);
         EXPECT_FALSE(Finger().CanPress(*BankLot(Client(), 0).Find("Buy"))) << "The lot rests.";
+        EXPECT_THAT(TextOf(*BankLot(Client(), 0).Find("Cooldown/Time")), testing::MatchesRegex("3:59:[0-5][0-9]"));
         Finger().Tap("ShopBankBoard/ShopBank/Frame/Close");
     }
 
@@ -363,6 +369,7 @@ protected:
         Finger().Tap("MainMenu/Bank");
         RunSeconds(2);
         EXPECT_FALSE(Finger().CanPress(*BankLot(Client(), 0).Find("Buy"))) << "The first lot still rests.";
+        EXPECT_THAT(TextOf(*BankLot(Client(), 0).Find("Cooldown/Time")), testing::StartsWith("3:"));
         Finger().Tap("ShopBankBoard/ShopBank/Frame/Close");
         Finger().Tap("MainMenu/Skins");
         RunSeconds(2);
@@ -445,6 +452,7 @@ TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterA
     const std::string region = EnumName(kept.Region);
     const std::vector<Report> story{
         {"ui_screen", "screen", "screen_main_menu"},
+        {"ui_button", "button", "start_battle"},
         {"battle_start", "current_mode", "Deathmatch"},
         {"soft_currency", "screen", "battle_results"},
         {"video_ads_watch", "placement", "battle_result"},
