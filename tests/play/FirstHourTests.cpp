@@ -7,12 +7,12 @@
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
 #include "contracts/characters/ICharacterModel.h"
-#include "contracts/economy/IDailyTasksProgressStorage.h"
 #include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/IInventoryWeaponGroup.h"
 #include "contracts/weapons/IWeapon.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/ProfileFolder.h"
@@ -22,7 +22,6 @@
 #include "engine/ui/Text.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/config/IConfigsProvider.h"
-#include "frame/profile/SharedData.h"
 #include "frame/viewfilter/IViewFilter.h"
 #include "hub/menu/BaseWindows.h"
 #include "hud/results/IBattleResultsController.h"
@@ -378,12 +377,11 @@ protected:
         Finger().Tap("ShopSkinsBoard/ShopSkins/Frame/Close");
     }
 
-    /// One line of the analytics file that the hour must have written: its event and one parameter that tells it apart.
+    /// One line of the analytics file that the hour must have written: its event and the parameters that tell it apart.
     struct Report
     {
         std::string Event;
-        std::string Parameter;
-        Json Value;
+        Json::Object Parameters;
     };
 
     /// The reports of the whole run, from the profile's analytics file, in the order in which they were made.
@@ -392,11 +390,9 @@ protected:
         const auto file = Client().GetEngine().Get<ProfileFolder>().AnalyticsFile();
         const std::string text = ReadFile(file).value_or("");
         std::vector<Json> reports;
-        for (size_t start = 0, end = 0; start < text.size(); start = end + 1)
-        {
-            end = text.find('\n', start);
-            reports.push_back(Json::Parse(text.substr(start, end - start), file.string()));
-        }
+        for (const std::string_view line : Split(text, '\n'))
+            if (!line.empty())
+                reports.push_back(Json::Parse(line, file.string()));
         return reports;
     }
 
@@ -404,8 +400,11 @@ protected:
     {
         const Json* event = report.Find("event");
         const Json* parameters = report.Find("parameters");
-        const Json* value = parameters ? parameters->Find(expected.Parameter) : nullptr;
-        return event && event->AsString() == expected.Event && value && *value == expected.Value;
+        return event && event->AsString() == expected.Event && parameters &&
+               std::ranges::all_of(expected.Parameters, [&](const auto& parameter) {
+                   const Json* value = parameters->Find(parameter.Key);
+                   return value && *value == parameter.Value;
+               });
     }
 
 private:
@@ -449,32 +448,35 @@ TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterA
     EXPECT_EQ(Atmosphere::Of(Client().GetEngine()).Settings.FogEnd, sunset.FogEndDistance);
     Client().SaveScreenshot("first-hour-sunset-battle");
 
-    const std::string region = EnumName(kept.Region);
+    const Json region = EnumName(kept.Region);
     const std::vector<Report> story{
-        {"ui_screen", "screen", "screen_main_menu"},
-        {"ui_button", "button", "start_battle"},
-        {"battle_start", "current_mode", "Deathmatch"},
-        {"soft_currency", "screen", "battle_results"},
-        {"video_ads_watch", "placement", "battle_result"},
-        {"soft_currency", "screen", "battle_results"},
-        {"battle_finish", "current_mode", "Deathmatch"},
-        {"rate_us", "show", ""},
-        {"rate_us", "stars", 5},
-        {"battle_start", "current_mode", "Survival"},
-        {"battle_finish", "current_mode", "Survival"},
-        {"video_ads_watch", "placement", "main_screen"},
-        {"soft_currency", "category", "buy_soft"},
-        {"bank_open", "source", "main_screen"},
-        {"soft_currency", "item_id", "DesertRanger"},
-        {"bank_open", "source", "main_screen"},
-        {"day_challenge", "result", "finish"},
-        {"day_challenge", "result", "skip"},
-        {"change_settings", "new_name", "Marten"},
-        {"change_settings", "new_control", "UiLayoutAlternate"},
-        {"change_settings", "new_language", "Russian"},
-        {"change_settings", "new_server", region},
-        {"ui_screen", "screen", "screen_main_menu"},
-        {"battle_start", "current_mode", "Deathmatch"},
+        {"ui_screen", {{"screen", "screen_main_menu"}}},
+        {"ui_button", {{"button", "start_battle"}}},
+        {"battle_start", {{"current_mode", "Deathmatch"}, {"skin_spawns", "TrainingSoldier"}}},
+        {"soft_currency", {{"category", "reward"}, {"screen", "battle_results"}}},
+        {"video_ads_watch", {{"placement", "battle_result"}, {"result", "finished"}}},
+        {"soft_currency", {{"category", "reward"}, {"screen", "battle_results"}}},
+        {"battle_finish", {{"current_mode", "Deathmatch"}, {"ads_watch", true}}},
+        {"ui_screen", {{"screen", "screen_main_menu"}}},
+        {"rate_us", {{"show", ""}}},
+        {"rate_us", {{"stars", 5}}},
+        {"battle_start", {{"current_mode", "Survival"}}},
+        {"battle_finish", {{"current_mode", "Survival"}, {"use_manual_landing", true}}},
+        {"ui_screen", {{"screen", "screen_main_menu"}}},
+        {"video_ads_watch", {{"placement", "main_screen"}, {"result", "finished"}}},
+        {"soft_currency", {{"category", "buy_soft"}, {"value", 300}}},
+        {"bank_open", {{"source", "main_screen"}}},
+        {"soft_currency", {{"category", "buy_item"}, {"item_id", "DesertRanger"}, {"value", -1000}}},
+        {"bank_open", {{"source", "main_screen"}}},
+        {"day_challenge", {{"result", "finish"}, {"name_challenge", "MakeHeadshots"}}},
+        {"day_challenge", {{"result", "skip"}, {"name_challenge", "DealDamage"}}},
+        {"change_settings", {{"new_name", "Marten"}, {"music_volume", true}, {"new_quality_settings", "Low"}}},
+        {"change_settings", {{"new_control", "UiLayoutAlternate"}}},
+        {"change_settings", {{"new_language", "Russian"}}},
+        {"change_settings", {{"new_server", region}}},
+        {"ui_screen", {{"screen", "screen_main_menu"}}},
+        {"ui_screen", {{"screen", "screen_main_menu"}}},
+        {"battle_start", {{"current_mode", "Deathmatch"}, {"skin_spawns", "DesertRanger"}}},
     };
     const std::vector<Json> reports = ReadReports();
     auto next = reports.begin();
@@ -482,8 +484,7 @@ TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterA
     {
         next = std::find_if(next, reports.end(), [&](const Json& report) { return Matches(report, expected); });
         ASSERT_NE(next, reports.end())
-            << "No " << expected.Event << " with " << expected.Parameter << " " << expected.Value.Dump()
-            << " follows the one before in "
+            << "No " << expected.Event << " with " << Json(expected.Parameters).Dump() << " follows the one before in "
             << ReadFile(Client().GetEngine().Get<ProfileFolder>().AnalyticsFile()).value_or("");
         ++next;
     }
