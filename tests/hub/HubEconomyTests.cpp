@@ -15,11 +15,7 @@ namespace
 class HubEconomyTest : public HubTest
 {
 protected:
-    const DailyTaskData& Task(int rank)
-    {
-        const auto* slot = client->Get<IDailyTasksProgressStorage>().GetDailyTaskProgressDataByRank(rank);
-        return client->Get<IDailyTasksDataProvider>().GetDailyTaskById(slot->TaskId);
-    }
+    const DailyTaskData& Task(int rank) { return TaskOf(*client, rank); }
 
     GameClient* client = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "frame/config/IConfigsProvider.h"
 #include "frame/viewfilter/IViewFilter.h"
 #include "hub/menu/BaseWindows.h"
+#include "hub/pickup/WeaponPickup.h"
 #include "hud/results/IBattleResultsController.h"
 #include "services/ads/IAds.h"
 #include "support/Fingers.h"
@@ -35,8 +36,6 @@ namespace vexmoor
 {
 namespace
 {
-
-using namespace std::chrono_literals;
 
 class FirstHourTest : public HubTest
 {
@@ -50,7 +49,11 @@ protected:
         float Sounds = 0;
         std::string BankLabel;
         RegionCode Region{};
-        std::string FirstTask;
+        size_t TakenRow = 0;
+        std::string Taken;
+        size_t SkippedRow = 0;
+        std::string Skipped;
+        std::string SkippedRowCaption;
     };
 
     GameClient& Client() { return *_client; }
@@ -151,18 +154,27 @@ protected:
     void SwapAWeapon()
     {
         const IInventoryWeaponGroup& hands = PlayerOf(Client()).Inventory().Weapons();
-        ASSERT_NO_FATAL_FAILURE(PointAtWeaponOn(Client(), WeaponSpots[0]));
-        Finger().Tap("HUD/ActionButton");
-        RunFrames(2);
-        ASSERT_EQ(hands.ItemsCount(), 1);
+        const auto takeFrom = [&](Vector3 table) {
+            ASSERT_NO_FATAL_FAILURE(PointAtWeaponOn(Client(), table));
+            GameObject* lying = Client().Get<IWeaponSeeker>().CurrentWeaponObject();
+            ASSERT_NE(lying, nullptr);
+            const std::string name = lying->Name();
+            Finger().Tap("HUD/ActionButton");
+            RunFrames(2);
+            ASSERT_EQ(hands.ItemsCount(), 1);
+            EXPECT_EQ(hands.GetContainsItems().front()->Name(), name);
+            EXPECT_TRUE(Finger().IsShown("HUD/ShotButton"));
+            EXPECT_FALSE(Finger().IsShown("HUD/FistAttackButton"));
+        };
+        ASSERT_NO_FATAL_FAILURE(takeFrom(WeaponSpots[0]));
+        // The one in the hands is laid down where the other was.
         const std::string first = hands.GetContainsItems().front()->Name();
-        EXPECT_TRUE(Finger().IsShown("HUD/ShotButton"));
-
-        ASSERT_NO_FATAL_FAILURE(PointAtWeaponOn(Client(), WeaponSpots[1]));
-        Finger().Tap("HUD/ActionButton");
-        RunFrames(2);
-        ASSERT_EQ(hands.ItemsCount(), 1);
-        EXPECT_NE(hands.GetContainsItems().front()->Name(), first);
+        ASSERT_NO_FATAL_FAILURE(takeFrom(WeaponSpots[1]));
+        const auto& lying = Client().GetEngine().FindObject("WeaponObjects")->Children();
+        EXPECT_TRUE(std::ranges::any_of(lying, [&](const GameObject* model) {
+            return model->IsActiveSelf() && model->Name() == first &&
+                   Distance(model->Position(), WeaponSpots[1]) < 0.1f;
+        }));
     }
 
     void TalkInTheRankZone()
@@ -223,7 +235,7 @@ protected:
             60))
             << "The player did not land.";
         ASSERT_NO_FATAL_FAILURE(FightUntilResults());
-        EXPECT_THAT(TextOf("Results/Rank"), testing::StartsWith("#"));
+        EXPECT_THAT(TextOf("Results/Rank"), testing::ContainsRegex("#[1-4]$"));
         ASSERT_NO_FATAL_FAILURE(LeaveTheResultsForTheHub());
         RunSeconds(6);
         EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu) << "Nothing more is offered.";
@@ -257,27 +269,66 @@ protected:
         EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
     }
 
-    /// The battles landed the four headshots of the second task; the damage of the first fell just short, so that
-    /// one is finished early once its wait is over.
-    void TakeAndSkipDailyTasks()
+    /// The task's reward, in soft currency or in respect, as the hub shows it.
+    std::pair<int, std::string> Wealth() { return {Soft(Client()), TextOf("PlayerInfo/Respect")}; }
+    void ExpectPaid(const DailyTaskData& task, const std::pair<int, std::string>& before, int spent = 0)
     {
-        int soft = Soft(Client());
-        EXPECT_EQ(TextOf(*TaskRow(Client(), 1).Find("Content/Progress/Label")), "4/4");
-        Finger().Tap(TaskAction(Client(), 1));
-        ASSERT_NO_FATAL_FAILURE(TakeAward(Client(), "the taken task"));
-        EXPECT_EQ(Soft(Client()), soft + 300);
-        EXPECT_TRUE(Finger().IsShown(*TaskRow(Client(), 1).Find("Lock")));
+        if (task.RewardType == ECurrencyType::Soft)
+            EXPECT_EQ(Soft(Client()), before.first - spent + task.RewardValue) << task.Id;
+        else
+            EXPECT_NE(TextOf("PlayerInfo/Respect"), before.second) << task.Id;
+    }
 
-        const std::string skipped = TextOf(*TaskRow(Client(), 0).Find("Content/Caption"));
-        EXPECT_FALSE(Finger().CanPress(TaskAction(Client(), 0))) << "Not before its wait is over.";
-        SkipWallClock(10min);
+    /// The reward of a task that the battles completed is taken; the open task with the shortest wait is finished
+    /// early once that is over.
+    void TakeAndSkipDailyTasks(Kept& kept)
+    {
+        auto& slots = Client().Get<IDailyTasksProgressStorage>();
+        const auto isDone = [&](int rank) {
+            return slots.GetDailyTaskProgressDataByRank(rank)->Progress >= TaskOf(Client(), rank).Value;
+        };
+        std::vector<int> done;
+        std::vector<int> open;
+        for (const int rank : {1, 2, 3})
+            (isDone(rank) ? done : open).push_back(rank);
+        ASSERT_FALSE(done.empty()) << "The battles completed no task.";
+        ASSERT_FALSE(open.empty()) << "The battles completed every task.";
+        const int openRank =
+            *std::ranges::min_element(open, {}, [&](int rank) { return TaskOf(Client(), rank).SkipTimeMinutes; });
+
+        const DailyTaskData taken = TaskOf(Client(), done.front());
+        const size_t takenRow = done.front() - 1;
+        auto before = Wealth();
+        EXPECT_EQ(TextOf(*TaskRow(Client(), takenRow).Find("Content/Progress/Label")),
+                  taken.FullValueForDone ? "1/1" : fmt::format("{0}/{0}", taken.Value));
+        Finger().Tap(TaskAction(Client(), takenRow));
+        ASSERT_NO_FATAL_FAILURE(TakeAward(Client(), "the taken task"));
+        ExpectPaid(taken, before);
+        EXPECT_TRUE(Finger().IsShown(*TaskRow(Client(), takenRow).Find("Lock")));
+
+        const DailyTaskData skipped = TaskOf(Client(), openRank);
+        const size_t skippedRow = openRank - 1;
+        const std::string caption = TextOf(*TaskRow(Client(), skippedRow).Find("Content/Caption"));
+        EXPECT_FALSE(Finger().CanPress(TaskAction(Client(), skippedRow))) << "Not before its wait is over.";
+        SkipWallClock(std::chrono::minutes(skipped.SkipTimeMinutes));
         RunFrames(2);
-        soft = Soft(Client());
-        Finger().Tap(TaskAction(Client(), 0));
+        ASSERT_TRUE(RunUntil([&] { return Client().Get<IAds>().IsReadyRewarded(); }, 10));
+        before = Wealth();
+        Finger().Tap(TaskAction(Client(), skippedRow));
         Finger().Tap("DailyTaskSkip/Apply");
+        if (skipped.SkipType == ECurrencyType::Ad)
+        {
+            ASSERT_NO_FATAL_FAILURE(WatchVideo(Client()));
+        }
         ASSERT_NO_FATAL_FAILURE(TakeAward(Client(), "the finished task"));
-        EXPECT_EQ(Soft(Client()), soft - 100 + 150);
-        EXPECT_NE(TextOf(*TaskRow(Client(), 0).Find("Content/Caption")), skipped) << "A new task took its place.";
+        ExpectPaid(skipped, before, skipped.SkipType == ECurrencyType::Soft ? skipped.SkipCost : 0);
+        EXPECT_NE(TextOf(*TaskRow(Client(), skippedRow).Find("Content/Caption")), caption)
+            << "A new task took its place.";
+
+        kept.TakenRow = takenRow;
+        kept.Taken = EnumName(taken.TaskType);
+        kept.SkippedRow = skippedRow;
+        kept.Skipped = EnumName(skipped.TaskType);
     }
 
     void ChangeTheSettings(Kept& kept)
@@ -339,8 +390,8 @@ protected:
         EXPECT_EQ(TextOf("PlayerInfo/Respect"), kept.Respect);
         EXPECT_EQ(TextOf("MainMenu/Bank/Label"), kept.BankLabel) << "In Russian.";
         EXPECT_TRUE(WearsBodyOf(Client(), "DesertRanger"));
-        EXPECT_EQ(TextOf(*TaskRow(Client(), 0).Find("Content/Caption")), kept.FirstTask);
-        EXPECT_TRUE(Finger().IsShown(*TaskRow(Client(), 1).Find("Lock"))) << "The taken task waits for its day.";
+        EXPECT_EQ(TextOf(*TaskRow(Client(), kept.SkippedRow).Find("Content/Caption")), kept.SkippedRowCaption);
+        EXPECT_TRUE(Finger().IsShown(*TaskRow(Client(), kept.TakenRow).Find("Lock"))) << "The taken task waits.";
         EXPECT_EQ(Client().GetEngine().Get<Graphics>().Quality(), 0);
         EXPECT_EQ(Client().Get<IAudioController>().MusicVolume(), kept.Music);
         EXPECT_EQ(Client().Get<IAudioController>().SoundsVolume(), kept.Sounds);
@@ -419,14 +470,14 @@ TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterA
     ASSERT_NO_FATAL_FAILURE(PlayADeathmatchAndDoubleTheReward());
     ASSERT_NO_FATAL_FAILURE(RateTheGame());
     ASSERT_NO_FATAL_FAILURE(PlayASurvival());
+    Kept kept;
+    ASSERT_NO_FATAL_FAILURE(TakeAndSkipDailyTasks(kept));
     ASSERT_NO_FATAL_FAILURE(WatchABankVideo());
     ASSERT_NO_FATAL_FAILURE(BuyAndWearASkin());
-    ASSERT_NO_FATAL_FAILURE(TakeAndSkipDailyTasks());
-    Kept kept;
     ASSERT_NO_FATAL_FAILURE(ChangeTheSettings(kept));
     kept.Balance = Soft(Client());
     kept.Respect = TextOf("PlayerInfo/Respect");
-    kept.FirstTask = TextOf(*TaskRow(Client(), 0).Find("Content/Caption"));
+    kept.SkippedRowCaption = TextOf(*TaskRow(Client(), kept.SkippedRow).Find("Content/Caption"));
     ExpectShown(kept);
     Client().SaveScreenshot("first-hour-before-restart");
 
@@ -463,13 +514,13 @@ TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterA
         {"battle_start", {{"current_mode", "Survival"}}},
         {"battle_finish", {{"current_mode", "Survival"}, {"use_manual_landing", true}}},
         {"ui_screen", {{"screen", "screen_main_menu"}}},
+        {"day_challenge", {{"result", "finish"}, {"name_challenge", kept.Taken}}},
+        {"day_challenge", {{"result", "skip"}, {"name_challenge", kept.Skipped}}},
         {"video_ads_watch", {{"placement", "main_screen"}, {"result", "finished"}}},
         {"soft_currency", {{"category", "buy_soft"}, {"value", 300}}},
         {"bank_open", {{"source", "main_screen"}}},
         {"soft_currency", {{"category", "buy_item"}, {"item_id", "DesertRanger"}, {"value", -1000}}},
         {"bank_open", {{"source", "main_screen"}}},
-        {"day_challenge", {{"result", "finish"}, {"name_challenge", "MakeHeadshots"}}},
-        {"day_challenge", {{"result", "skip"}, {"name_challenge", "DealDamage"}}},
         {"change_settings", {{"new_name", "Marten"}, {"music_volume", true}, {"new_quality_settings", "Low"}}},
         {"change_settings", {{"new_control", "UiLayoutAlternate"}}},
         {"change_settings", {{"new_language", "Russian"}}},

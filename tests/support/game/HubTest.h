@@ -4,8 +4,10 @@
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
+#include "contracts/economy/IDailyTasksProgressStorage.h"
 #include "contracts/economy/ISkins.h"
 #include "contracts/hub/IBaseWindowFSM.h"
+#include "economy/tasks/DailyTasksDataProvider.h"
 #include "engine/outside/AdCardView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -108,10 +110,11 @@ protected:
     template <class Condition> bool WalkTo(GameClient& client, Vector3 point, Condition arrived, float seconds = 30)
     {
         constexpr float Stretch = 1.5f;
-        for (float walked = 0; walked < seconds; walked += Stretch)
+        // The avatar coasts on after each stretch, and may arrive while it stands.
+        for (float walked = 0; walked < seconds && !arrived(); walked += Stretch)
             if (WalkTowards(client, point, arrived, Stretch))
                 return true;
-        return false;
+        return arrived();
     }
 
     static float HorizontalDistance(Vector3 a, Vector3 b) { return Distance(Vector2(a.x, a.z), Vector2(b.x, b.z)); }
@@ -150,6 +153,12 @@ protected:
     static GameObject& TaskRow(GameClient& client, size_t index)
     {
         return *client.Touch().Find("DailyTasks/Tasks").Children()[index];
+    }
+    /// The task in the slot of that rank, from 1; the rows show the slots in rank order.
+    static const DailyTaskData& TaskOf(const GameClient& client, int rank)
+    {
+        const auto* slot = client.Get<IDailyTasksProgressStorage>().GetDailyTaskProgressDataByRank(rank);
+        return client.Get<IDailyTasksDataProvider>().GetDailyTaskById(slot->TaskId);
     }
     static GameObject& TaskAction(GameClient& client, size_t index)
     {
