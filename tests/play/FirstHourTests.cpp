@@ -269,7 +269,7 @@ protected:
         EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
     }
 
-    /// The task's reward, in soft currency or in respect, as the hub shows it.
+    /// What a task's reward adds to: the soft balance, or else the respect that the player panel shows.
     std::pair<int, std::string> Wealth() { return {Soft(Client()), TextOf("PlayerInfo/Respect")}; }
     void ExpectPaid(const DailyTaskData& task, const std::pair<int, std::string>& before, int spent = 0)
     {
