@@ -539,7 +539,7 @@ TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterA
             << ReadFile(Client().GetEngine().Get<ProfileFolder>().AnalyticsFile()).value_or("");
         ++next;
     }
-    // The restart began a new session.
+    // The restart began a new analytics session.
     EXPECT_NE(reports.front().Find("session")->AsString(), reports.back().Find("session")->AsString());
 }
 
