@@ -28,6 +28,7 @@
 #include "hud/results/IBattleResultsController.h"
 #include "services/ads/IAds.h"
 #include "support/Fingers.h"
+#include "support/game/BattleTest.h"
 #include "support/game/HubTest.h"
 
 #include <gmock/gmock.h>
@@ -89,13 +90,7 @@ protected:
         config.SetValue(EConfigProperty::RoomLandingAreaDuration, 5);
     }
 
-    IPlayer& LocalPlayer()
-    {
-        for (IPlayer* player : Client().Get<ICharactersStorage>().GetPlayers())
-            if (player->IsLocal())
-                return *player;
-        throw std::runtime_error("The client has no player.");
-    }
+    IPlayer& LocalPlayer() { return LocalPlayerOf(Client()); }
 
     /// Holds the trigger, or the fist with bare hands, while a live bot is put in the way, until the battle ends in
     /// the results.

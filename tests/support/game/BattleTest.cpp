@@ -37,7 +37,7 @@ void BattleTest::RunUntilSpawned(GameClient& client)
         throw std::runtime_error("The player did not spawn.");
 }
 
-IPlayer& BattleTest::PlayerOf(const GameClient& client)
+IPlayer& LocalPlayerOf(const GameClient& client)
 {
     for (IPlayer* player : client.Get<ICharactersStorage>().GetPlayers())
         if (player->IsLocal())

@@ -11,6 +11,9 @@
 namespace vexmoor
 {
 
+/// The client's own player, in a battle or in the hub; throws when it has none.
+IPlayer& LocalPlayerOf(const GameClient& client);
+
 /// The fixture of played battles. Clients that are added for one mode meet in one room while it is open.
 ///
 ///     SetConfig(EConfigProperty::MaxCharactersCountInDeathmatch, 2);
@@ -30,7 +33,7 @@ protected:
     /// Runs until the client's player is alive and the screen is clear; throws when that does not happen.
     void RunUntilSpawned(GameClient& client);
 
-    static IPlayer& PlayerOf(const GameClient& client);
+    static IPlayer& PlayerOf(const GameClient& client) { return LocalPlayerOf(client); }
     /// The character with that id as this client sees it; throws when it has none.
     static ICharacter& CharacterOn(const GameClient& client, int id);
     /// On the client that owns the victim. Without a killer, the zone does it.
