@@ -2,12 +2,27 @@
 
 #include "app/startup/SceneTable.h"
 #include "app/startup/SharedContainer.h"
+#include "contracts/economy/IDailyTasksProgressStorage.h"
+#include "contracts/economy/IGameStatisticStorage.h"
+#include "contracts/economy/IItemAwardWindowController.h"
+#include "contracts/economy/ILeagueDataProvider.h"
+#include "economy/award/ItemAwardWindowView.h"
+#include "economy/bank/AdProductsCooldownController.h"
 #include "economy/bank/IShopBankController.h"
+#include "economy/bank/ShopBankView.h"
+#include "economy/bank/ShopIAPData.h"
 #include "economy/common/EconomyWindows.h"
+#include "economy/crosspromo/CrossPromoWindowView.h"
 #include "economy/crosspromo/ICrossPromoWindow.h"
 #include "economy/rank/IRankWindowController.h"
+#include "economy/rank/RankWindowView.h"
 #include "economy/rateme/RateMeWindowController.h"
+#include "economy/rateme/RateMeWindowView.h"
 #include "economy/skinshop/IShopSkinsController.h"
+#include "economy/skinshop/ShopSkinsView.h"
+#include "economy/tasks/DailyTasksDataProvider.h"
+#include "economy/tasks/DailyTasksWindowView.h"
+#include "economy/tasks/IDailyTasksWindow.h"
 #include "engine/outside/AdCardView.h"
 #include "engine/scene/Engine.h"
 #include "engine/web/ILinkOpener.h"
@@ -112,12 +127,45 @@ public:
         Get<IAudioController>().Initialize2DAudio("Sounds/Common", 4, "Sounds/Common");
         Join<IMessageBox>(_engine.RequireComponent<MessageBoxControllerView>());
         Get<ICurrencyStorage<ECurrencyType>>().Load();
-        InstallHubEconomyWindows(_container, _engine, _eventMediator, nullptr);
+        InstallWindows();
         Get<IBaseWindowFSM>().Initialize();
     }
 
 private:
-    void DisposeServices() override { DisposeEconomyWindows(_container); }
+    template <class Logic, class ViewClass> void JoinByType() { Join<Logic>(_engine.RequireComponent<ViewClass>()); }
+
+    /// As the hub does, with no player for the skins shop to dress.
+    void InstallWindows()
+    {
+        Get<IGameStatisticStorage>().Load();
+        Get<IShopIAPsDataProvider>().LoadData("Jsons/ShopBank");
+        Get<IAdProductsCooldownController>().Load();
+        Get<ILeagueDataProvider>().LoadData("Jsons/Leagues");
+        Get<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
+
+        JoinByType<IItemAwardWindowController, ItemAwardWindowView>();
+        JoinByType<IShopBankController, ShopBankView>();
+        JoinByType<IShopSkinsController, ShopSkinsView>();
+        JoinByType<IRankWindowController, RankWindowView>();
+        JoinByType<IDailyTasksWindowController, DailyTasksWindowView>();
+        JoinByType<IDailyTaskSkipMessage, DailyTaskSkipMessageView>();
+        JoinByType<ICrossPromoWindowController, CrossPromoWindowView>();
+        JoinByType<IRateMeWindowController, RateMeWindowView>();
+
+        Get<IShopBankController>().Initialize();
+        Get<IShopSkinsController>().Initialize(Get<IBaseAvatarController>());
+        Get<IRankWindowController>().Initialize();
+        Get<IDailyTasksProgressStorage>().Initialize();
+        Get<IDailyTasksWindowController>().Initialize();
+        RegisterUpdatables<IShopBankController, IDailyTasksWindowController, ICrossPromoWindowBuilder>();
+    }
+
+    void DisposeServices() override
+    {
+        _container
+            .DisposeEach<IShopBankController, IShopSkinsController, IItemAwardWindowController, IRankWindowController,
+                         IDailyTasksWindowController, IDailyTaskSkipMessage, ICrossPromoWindowController>();
+    }
 };
 
 } // namespace

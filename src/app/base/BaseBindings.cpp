@@ -92,7 +92,7 @@ void BindHub(Container& container)
     container.Bind<IHudControllerBuilder, HudControllerBuilderBase>();
     container.Bind<ISpawnPointProviderPlayer, SpawnPointProviderPlayerController>();
     container.Bind<ISpawnPointProviderWalkingCamera, SpawnPointProviderWalkingCameraController>();
-    container.Bind<WalkingCameraBuilderBase>();
+    container.Bind<IWalkingCameraBuilder, WalkingCameraBuilderBase>();
     container.Bind<IBasePlaceTriggerController, BasePlaceTriggerController>();
     container.Bind<IBasePlaceTriggerBuilder, BasePlaceTriggerBuilder>();
     container.Bind<IStartModeGameController, StartModeGameController>();

@@ -12,12 +12,23 @@
 #include "contracts/battle/IObjectParentStorage.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
+#include "contracts/economy/IDailyTasksProgressStorage.h"
+#include "contracts/economy/IGameStatisticStorage.h"
+#include "contracts/economy/IItemAwardWindowController.h"
+#include "contracts/economy/ILeagueDataProvider.h"
 #include "contracts/economy/IOfferwall.h"
 #include "contracts/economy/ISkins.h"
 #include "contracts/weapons/IAmmo.h"
 #include "contracts/weapons/IWeaponSelector.h"
 #include "contracts/weapons/WeaponData.h"
-#include "economy/common/EconomyWindows.h"
+#include "economy/bank/AdProductsCooldownController.h"
+#include "economy/bank/IShopBankController.h"
+#include "economy/bank/ShopIAPData.h"
+#include "economy/crosspromo/ICrossPromoWindow.h"
+#include "economy/rank/IRankWindowController.h"
+#include "economy/skinshop/IShopSkinsController.h"
+#include "economy/tasks/DailyTasksDataProvider.h"
+#include "economy/tasks/IDailyTasksWindow.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "frame/audio/IAudioController.h"
@@ -91,14 +102,18 @@ void BaseInfrastructure::LoadData()
     Get<ILobbyPlayerInfo>().SetDanger(profile.PlayerDangerPublic);
     Get<IWeaponDataProvider>().LoadData("Jsons/Weapons");
     Get<IMapInfoDataProvider>().LoadData("Jsons/MapsInfo");
-    // The remote offer list arrives later; the economy's windows read their own tables when they are installed.
+    Get<ILeagueDataProvider>().LoadData("Jsons/Leagues");
+    Get<IShopIAPsDataProvider>().LoadData("Jsons/ShopBank");
+    // The remote offer list arrives later.
     Get<IOfferwallExternalDataProvider>().LoadData();
     Get<IOfferwallInternalDataProvider>().LoadData("Jsons/Offerwall");
+    Get<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
     Get<IAmmoDataProvider>().LoadData("Jsons/Ammo");
     Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
     Get<IDialoguesDataProvider>().LoadData(EDialogType::Rank, "Jsons/Dialogues/RankDialogue");
     Get<ICurrencyStorage<ECurrencyType>>().Load();
     Get<IPlayerSettingsDataProvider>().Load();
+    Get<IGameStatisticStorage>().Load();
 }
 
 IPlayer& BaseInfrastructure::CreatePlayer()
@@ -122,18 +137,23 @@ void BaseInfrastructure::InitializeServices(IPlayer& player, const BaseSceneObje
     Get<ICameraControllerSwitcherBuilder>().Initialize(player, ECameraControllerType::ThirdPerson);
     Get<IInventoryWindow>().Initialize(player.Inventory());
     Get<ISettingsGeneralController>().Initialize();
+    Get<IRankWindowController>().Initialize();
     Get<IOfferwallStorage>().Initialize();
     Get<IOfferwallController>().Initialize();
+    Get<IDailyTasksProgressStorage>().Initialize();
+    Get<IDailyTasksWindowController>().Initialize();
     Get<IWeaponSeeker>().Initialize();
     Get<IWeaponCollectorBase>().Initialize(player);
     Get<IWeaponObjectsManager>().Initialize(*objects.WeaponObjectParent);
+    Get<IBaseAvatarController>().Initialize(player);
     Get<IDialoguesCamera>().Initialize({{EDialogType::Rank, objects.RankCameraParent.Get()},
                                         {EDialogType::ShopBank, objects.ShopBankCameraParent.Get()},
                                         {EDialogType::ShopSkins, objects.ShopSkinsCameraParent.Get()}});
-    // The cross-promotion's delayed opening asks for the window machine, whose shop states need the player.
-    Get<IBaseWindowFSMFactory>().Initialize(player);
-    InstallHubEconomyWindows(_container, _engine, _eventMediator, &player);
+    Get<IAdProductsCooldownController>().Load();
+    Get<IShopBankController>().Initialize();
+    Get<IShopSkinsController>().Initialize(Get<IBaseAvatarController>());
     Get<ISettingsViewFilterController>().Initialize();
+    Get<IBaseWindowFSMFactory>().Initialize(player);
     Get<IBaseWindowFSM>().Initialize();
     Get<ISpawnPointProviderPlayer>().Initialize();
     Get<ISpawnPointProviderWalkingCamera>().Initialize();
@@ -154,26 +174,29 @@ void BaseInfrastructure::RunBuilders(IPlayer& player, const BaseSceneObjectStora
 void BaseInfrastructure::StartIntro(IPlayer& player)
 {
     const SpawnPointInfo spawnPoint = Get<ISpawnPointProviderPlayer>().GetRandomSpawnPoint();
-    Get<WalkingCameraBuilderBase>().Build(player, spawnPoint, {});
+    Get<IWalkingCameraBuilder>().Build(player, spawnPoint, {});
 }
 
 void BaseInfrastructure::RegisterForFrames()
 {
-    // The economy's windows registered theirs when they were installed.
-    RegisterUpdatables<IWalkingCamera, ISettingsServerController, IAutoConnector, IScreenFadeController>();
+    RegisterUpdatables<IWalkingCamera, ISettingsServerController, IAutoConnector, IScreenFadeController,
+                       IDailyTasksWindowController, ICrossPromoWindowBuilder>();
+    // The bank counts down its videos' rest.
+    RegisterUpdatables<IShopBankController>();
 }
 
 void BaseInfrastructure::DisposeServices()
 {
-    _container
-        .DisposeEach<IAudioController, IAudioControllerBuilder, IBasePlaceTriggerController, ICameraControllerSwitcher,
-                     ICameraControllerSwitcherBuilder, ICharactersStorage, IDialoguesController, IInputBuilder,
-                     IInputController, IInventoryWindow, ILobbyPlayerInfo, IOfferwallInfoController,
-                     IOfferwallWindowController, ISettingsControlsController, ISettingsGeneralController,
-                     ISettingsLanguageController, ISettingsServerController, IWeaponSeeker, IWeaponSelectorBuilder,
-                     ICameraSettings, IOfferwallExternalDataProvider, IPlayerSettingsDataProvider>();
-    DisposeEconomyWindows(_container);
-    // Its callbacks are held by app-wide services, which would otherwise call the hub after it is gone.
+    _container.DisposeEach<IAudioController, IAudioControllerBuilder, IBasePlaceTriggerController,
+                           ICameraControllerSwitcher, ICameraControllerSwitcherBuilder, ICharactersStorage,
+                           IDailyTaskSkipMessage, IDailyTasksWindowController, IDialoguesController, IInputBuilder,
+                           IInputController, IInventoryWindow, IItemAwardWindowController, ILobbyPlayerInfo,
+                           IOfferwallExternalDataProvider, IOfferwallInfoController, IOfferwallWindowController,
+                           IPlayerSettingsDataProvider, IRankWindowController, ISettingsControlsController,
+                           ISettingsGeneralController, ISettingsLanguageController, ISettingsServerController,
+                           IShopBankController, IWeaponSeeker, IWeaponSelectorBuilder, ICameraSettings>();
+    // Its reply to a lost link and its listener of the ads are held by app-wide services, which would otherwise call
+    // the hub after it is gone.
     _container.DisposeEach<INetworkUiBuilder>();
     _container.DisposeEach<ITranslator>();
 }

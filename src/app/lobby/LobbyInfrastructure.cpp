@@ -2,9 +2,17 @@
 
 #include "app/common/SceneFrameBindings.h"
 #include "app/lobby/LobbySceneObjectStorage.h"
+#include "contracts/economy/IDailyTasksProgressStorage.h"
+#include "contracts/economy/IGameStatisticStorage.h"
+#include "contracts/economy/IItemAwardWindowController.h"
+#include "contracts/economy/ILeagueDataProvider.h"
 #include "economy/abtests/ABTestLobbyShop.h"
 #include "economy/abtests/LobbyABTests.h"
+#include "economy/award/ItemAwardWindowView.h"
+#include "economy/bank/AdProductsCooldownController.h"
 #include "economy/bank/IShopBankController.h"
+#include "economy/bank/ShopBankView.h"
+#include "economy/bank/ShopIAPData.h"
 #include "economy/common/EconomyWindows.h"
 #include "economy/offerwall/OfferwallController.h"
 #include "economy/offerwall/OfferwallDataProviders.h"
@@ -13,6 +21,12 @@
 #include "economy/offerwall/OfferwallWindowController.h"
 #include "economy/offerwall/OfferwallWindowView.h"
 #include "economy/rank/IRankWindowController.h"
+#include "economy/rank/RankWindowView.h"
+#include "economy/skinshop/IShopSkinsController.h"
+#include "economy/skinshop/ShopSkinsView.h"
+#include "economy/tasks/DailyTasksDataProvider.h"
+#include "economy/tasks/DailyTasksWindowView.h"
+#include "economy/tasks/IDailyTasksWindow.h"
 #include "engine/scene/Engine.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/buildinfo/IPlayerSettingsDataProvider.h"
@@ -63,6 +77,11 @@ constexpr int SoundSources = 20;
 
 } // namespace
 
+LobbyInfrastructure::LobbyInfrastructure(Engine& engine, ISharedContainer& sharedContainer)
+    : InfrastructureTemplate(engine, sharedContainer, EDisposeOrder::ServicesFirst)
+{
+}
+
 void LobbyInfrastructure::Initialization()
 {
     const auto& objects = _engine.RequireComponent<LobbySceneObjectStorage>();
@@ -71,6 +90,7 @@ void LobbyInfrastructure::Initialization()
     LoadData();
     InitializeServices(objects);
     BuildScene(objects);
+    RegisterForFrames();
 }
 
 void LobbyInfrastructure::BindServices()
@@ -88,13 +108,20 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<ISettingsServerController, SettingsServerController>();
     _container.Bind<ILobbyPlayerInfo, LobbyPlayerInfoController>();
     _container.Bind<ILobbyWindowsController, LobbyWindowsController>();
+    // The room list is the only way to the room creator.
     _container.Bind<IRoomSelectorController, RoomSelectorController>();
+    // The bank, the skins shop, their award window, the icons, the statistics, the leagues and the rank window, with
+    // the bank's rest times for its videos.
+    BindEconomyShops(_container);
     _container.Bind<ISelectModeController, SelectModeController>();
     _container.Bind<IAutoConnector, AutoConnector>();
+    _container.Bind<ISkinAvatarInputController, LobbyAvatarInputController>();
+    _container.Bind<ILobbyAvatarController, LobbyAvatarController>();
     _container.Bind<IAudioControllerBuilder, LobbyAudioControllerBuilder>();
     _container.Bind<INetworkUiBuilder, NetworkUiLobbyBuilder>();
     _container.Bind<ISelectModeControllerBuilder, SelectModeControllerBuilder>();
     _container.Bind<IRoomCreatorControllerBuilder, RoomCreatorControllerBuilder>();
+    BindDailyTasks(_container);
     _container.Bind<IOfferwallExternalDataProvider, OfferwallExternalDataProvider>();
     _container.Bind<IOfferwallInternalDataProvider, OfferwallInternalDataProvider>();
     _container.Bind<IOfferwallStorage, OfferwallStorage>();
@@ -103,16 +130,11 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<IOfferwallWindowController, OfferwallWindowController>();
     _container.Bind<IStartModeGameController, StartModeGameController>();
     _container.Bind<IGameModeProvider, GameModeProvider>();
-    BindEconomyShops(_container);
-    BindDailyTasks(_container);
-    _container.Bind<ISkinAvatarInputController, LobbyAvatarInputController>();
-    _container.Bind<ILobbyAvatarController, LobbyAvatarController>();
     _container.Bind<IABTestLobbyShopFirstTab, ABTestLobbyShopFirstTab>();
     BindLobbyShopABTests(_container);
     _container.Bind<ISettingsControlsController, SettingsControlsController>();
     _container.Bind<ISettingsGeneralController, SettingsGeneralController>();
     _container.Bind<ISettingsViewFilterController, SettingsViewFilterController>();
-    _container.Bind<IViewFilterSettingsSetter, ViewFilterSettingsSetter>();
     _container.BindInstance<IWindowFSM<ELobbyWindowType>>(_container.Create<LobbyWindowFsm>());
 
     // The builders that join the windows are handed the windows of the kinds that this scene has.
@@ -128,6 +150,7 @@ void LobbyInfrastructure::BindServices()
 
 void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)
 {
+    // The economy's windows are found by their type.
     Join<IRoomCreatorController>(objects.RoomCreatorView);
     Join<IMessageBox>(objects.MessageBoxView);
     Join<IMapSelector>(objects.MapSelectorView);
@@ -138,12 +161,18 @@ void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)
     Join<ISettingsControlsController>(objects.ControlsView);
     Join<ILobbyPlayerInfo>(objects.PlayerInfoView);
     Join<ILobbyWindowsController>(objects.WindowsView);
-    Join<IRoomSelectorController>(objects.RoomSelectorView);
+    Join<IShopBankController>(_engine.RequireComponent<ShopBankView>());
+    Join<IShopSkinsController>(_engine.RequireComponent<ShopSkinsView>());
+    Join<IItemAwardWindowController>(_engine.RequireComponent<ItemAwardWindowView>());
     Join<ISelectModeController>(objects.SelectModeView);
-    Join<ISettingsViewFilterController>(objects.ViewFilterView);
     Join<ISkinAvatarInputController>(objects.AvatarInputView);
+    Join<IDailyTasksWindowController>(_engine.RequireComponent<DailyTasksWindowView>());
+    Join<IDailyTaskSkipMessage>(_engine.RequireComponent<DailyTaskSkipMessageView>());
+    Join<IRankWindowController>(_engine.RequireComponent<RankWindowView>());
     Join<IOfferwallInfoController>(objects.OfferwallInfoView);
     Join<IOfferwallWindowController>(objects.OfferwallWindow);
+    Join<ISettingsViewFilterController>(objects.ViewFilterView);
+    Join<IRoomSelectorController>(objects.RoomSelectorView);
 }
 
 void LobbyInfrastructure::LoadData()
@@ -160,11 +189,15 @@ void LobbyInfrastructure::LoadData()
 
     Get<IMapInfoDataProvider>().LoadData("Jsons/MapsInfo");
     Get<IAudioController>().Initialize2DAudio("Sounds/Lobby", SoundSources, "Sounds/Common");
+    Get<IShopIAPsDataProvider>().LoadData("Jsons/ShopBank");
+    Get<IDailyTasksDataProvider>().LoadData("Jsons/DailyTasks");
     Get<IOfferwallExternalDataProvider>().LoadData();
     Get<IOfferwallInternalDataProvider>().LoadData("Jsons/Offerwall");
+    Get<ILeagueDataProvider>().LoadData("Jsons/Leagues");
     Get<IViewFilterDataProvider>().LoadData("Jsons/ViewFilter");
     Get<ICurrencyStorage<ECurrencyType>>().Load();
     Get<IPlayerSettingsDataProvider>().Load();
+    Get<IGameStatisticStorage>().Load();
     // Only the lobby sets up the A/B lists; the hub and the battles take the groups as they are stored.
     Get<IABTestsExternalDataProvider>().LoadData();
     Get<IABTestsInternalDataProvider>().LoadData("Jsons/ABTests");
@@ -174,9 +207,10 @@ void LobbyInfrastructure::InitializeServices(const LobbySceneObjectStorage& obje
 {
     auto& showcase = Get<ILobbyAvatarController>();
     showcase.Initialize(*objects.AvatarParent);
-    // The statistics, the bank's table and its videos' rest times, the leagues; the shops dress the showcase.
-    InstallEconomyShops(_container, _engine, _eventMediator, showcase);
-    InstallDailyTasks(_container, _engine, _eventMediator);
+    Get<IShopSkinsController>().Initialize(showcase);
+    // The bank asks for its videos' rest times as it builds its products.
+    Get<IAdProductsCooldownController>().Load();
+    Get<IShopBankController>().Initialize();
     Get<IABTestLobbyShopFirstTab>().Initialize();
     Get<IABTestLobbyShopFirstLots>().Initialize();
     Get<IABTestLandingAreaTime>().Initialize();
@@ -184,6 +218,9 @@ void LobbyInfrastructure::InitializeServices(const LobbySceneObjectStorage& obje
     Get<IAnalyticsEvents>().SetCurrentScene(ESceneType::Lobby);
     Get<IMapSelector>().Initialize();
     Get<ISettingsGeneralController>().Initialize();
+    Get<IDailyTasksProgressStorage>().Initialize();
+    Get<IDailyTasksWindowController>().Initialize();
+    Get<IRankWindowController>().Initialize();
     Get<IOfferwallStorage>().Initialize();
     Get<IOfferwallController>().Initialize();
     Get<ISettingsViewFilterController>().Initialize();
@@ -202,18 +239,28 @@ void LobbyInfrastructure::BuildScene(const LobbySceneObjectStorage& objects)
     objects.BalanceView->Initialize(Get<ICurrencyStorage<ECurrencyType>>());
     objects.AvatarInputView->SetUiUtility(Get<IUiUtility>());
     Get<IAnalyticsEvents>().SendEventUiScreen(EUiScreen::MainMenu);
-    RegisterUpdatables<ISettingsServerController, IAutoConnector, IRoomSelectorController>();
+}
+
+void LobbyInfrastructure::RegisterForFrames()
+{
+    RegisterUpdatables<ISettingsServerController, IAutoConnector, IDailyTasksWindowController>();
+    // The room list refreshes itself, and the bank counts down its videos' rest.
+    RegisterUpdatables<IRoomSelectorController, IShopBankController>();
 }
 
 void LobbyInfrastructure::DisposeServices()
 {
-    DisposeEconomyWindows(_container);
-    _container.DisposeEach<IOfferwallWindowController, IOfferwallInfoController, IOfferwallExternalDataProvider>();
-    _container.DisposeEach<ILobbyPlayerInfo, IAudioController, IRoomCreatorController, IWindowFSM<ELobbyWindowType>,
-                           IAudioControllerBuilder, INetworkUiBuilder, IPlayerSettingsDataProvider, IMainMenuController,
-                           IABTestsExternalDataProvider, ISettingsViewFilterController, ISettingsGeneralController,
-                           ISettingsControlsController, ISettingsServerController, ISettingsLanguageController,
-                           ITranslator>();
+    _container.DisposeEach<
+        ILobbyPlayerInfo, IAudioController, IRoomCreatorController, IShopSkinsController, IShopBankController,
+        IItemAwardWindowController, IWindowFSM<ELobbyWindowType>, IAudioControllerBuilder, IDailyTasksWindowController,
+        IDailyTaskSkipMessage, IOfferwallWindowController, IOfferwallInfoController, IPlayerSettingsDataProvider,
+        IMainMenuController, IOfferwallExternalDataProvider, IABTestsExternalDataProvider,
+        ISettingsViewFilterController, ISettingsGeneralController, ISettingsControlsController,
+        ISettingsServerController, ISettingsLanguageController, IRankWindowController, IShopBankController>();
+    // Its reply to a lost link and its listener of the ads are held by app-wide services, which would otherwise call
+    // the lobby after it is gone.
+    _container.DisposeEach<INetworkUiBuilder>();
+    _container.DisposeEach<ITranslator>();
 }
 
 } // namespace vexmoor

@@ -12,7 +12,8 @@ class LobbySceneObjectStorage;
 class LobbyInfrastructure final : public InfrastructureTemplate
 {
 public:
-    using InfrastructureTemplate::InfrastructureTemplate;
+    /// The lobby unhooks its services before its routines are stopped and its mediator emptied.
+    LobbyInfrastructure(Engine& engine, ISharedContainer& sharedContainer);
 
     void Initialization() override;
 
@@ -22,6 +23,7 @@ private:
     void LoadData();
     void InitializeServices(const LobbySceneObjectStorage& objects);
     void BuildScene(const LobbySceneObjectStorage& objects);
+    void RegisterForFrames();
     void DisposeServices() override;
 };
 

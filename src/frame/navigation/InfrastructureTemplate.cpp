@@ -7,8 +7,9 @@
 namespace vexmoor
 {
 
-InfrastructureTemplate::InfrastructureTemplate(Engine& engine, ISharedContainer& sharedContainer)
-    : _engine(engine), _container(engine, engine.Scenes().GetArena())
+InfrastructureTemplate::InfrastructureTemplate(Engine& engine, ISharedContainer& sharedContainer,
+                                               EDisposeOrder disposeOrder)
+    : _engine(engine), _container(engine, engine.Scenes().GetArena()), _disposeOrder(disposeOrder)
 {
     sharedContainer.Inject(_container);
     _container.BindInstance<IEngineEventMediator>(_eventMediator);
@@ -19,9 +20,17 @@ void InfrastructureTemplate::Dispose()
 {
     if (std::exchange(_isDisposed, true))
         return;
+    if (_disposeOrder == EDisposeOrder::ServicesFirst)
+        DisposeServices();
+    CleanUp();
+    if (_disposeOrder == EDisposeOrder::CleanUpFirst)
+        DisposeServices();
+}
+
+void InfrastructureTemplate::CleanUp()
+{
     Get<IEngineAPI>().StopAllRoutines();
     _eventMediator.Dispose();
-    DisposeServices();
 }
 
 void InfrastructureTemplate::OnSceneUnloaded()

@@ -29,14 +29,22 @@ class InfrastructureTemplate : public IInfrastructure,
                                public Tracked
 {
 public:
-    InfrastructureTemplate(Engine& engine, ISharedContainer& sharedContainer);
+    /// When the scene's own services are disposed: after its routines are stopped and its mediator emptied, or before.
+    enum class EDisposeOrder
+    {
+        CleanUpFirst,
+        ServicesFirst
+    };
+
+    InfrastructureTemplate(Engine& engine, ISharedContainer& sharedContainer,
+                           EDisposeOrder disposeOrder = EDisposeOrder::CleanUpFirst);
 
     void CustomUpdate(float deltaTime) override { _eventMediator.CustomUpdate(deltaTime); }
     void OnAppPause(bool paused) override { _eventMediator.OnAppPause(paused); }
     void OnAppQuit() override { _eventMediator.OnAppQuit(); }
 
-    /// Stops all routines, empties the mediator and disposes the scene's services. Later calls touch nothing: the
-    /// navigator may make one when the scene is long gone.
+    /// Stops all routines, empties the mediator and disposes the scene's services, in the installer's order. Later
+    /// calls touch nothing: the navigator may make one when the scene is long gone.
     void Dispose() final;
 
     Container& GetContainer() { return _container; }
@@ -61,8 +69,10 @@ protected:
     Container _container;
 
 private:
+    void CleanUp();
     void OnSceneUnloaded();
 
+    EDisposeOrder _disposeOrder;
     bool _isDisposed = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/intro/WalkingCameraBuilder.h"
 #include "contracts/world/SpawnPointInfo.h"
 #include "engine/core/Event.h"
 #include "frame/container/SceneService.h"
@@ -29,12 +30,12 @@ private:
 };
 
 /// The hub's intro: the camera drifts, the avatar appears under a fade, and the player takes over.
-class WalkingCameraBuilderBase final : public SceneService
+class WalkingCameraBuilderBase final : public IWalkingCameraBuilder, public SceneService
 {
 public:
     using SceneService::SceneService;
 
-    void Build(IPlayer& player, const SpawnPointInfo& playerSpawnPoint, Action<> onPlayerSpawned);
+    void Build(IPlayer& player, const SpawnPointInfo& playerSpawnPoint, Action<> onPlayerSpawned) override;
 
 private:
     void TakeControl(IPlayer& player, const Action<>& onPlayerSpawned);
