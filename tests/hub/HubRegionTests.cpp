@@ -1,4 +1,10 @@
+#include "engine/scene/Engine.h"
+#include "engine/ui/Text.h"
+#include "frame/navigation/ISceneNavigation.h"
 #include "frame/profile/SharedData.h"
+#include "hub/lobbywindows/LobbyWindowFsm.h"
+#include "hub/settings/SettingsServerController.h"
+#include "hub/settings/SettingsServerView.h"
 #include "network/connection/INetworkConnector.h"
 #include "support/game/HubTest.h"
 
@@ -7,6 +13,7 @@ namespace vexmoor
 namespace
 {
 
+using namespace std::chrono_literals;
 using HubRegionTest = HubTest;
 
 TEST_F(HubRegionTest, AConfirmedRegionIsKeptAndTheHubIsBuiltAgainOnIt)
@@ -40,6 +47,60 @@ TEST_F(HubRegionTest, AConfirmedRegionIsKeptAndTheHubIsBuiltAgainOnIt)
     anna.Touch().Tap("RateMe/Frame/Close");
     RunSeconds(7);
     EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
+}
+
+/// The texts of the region rows, which the pings write.
+std::vector<std::string> RegionTexts(GameClient& client)
+{
+    std::vector<std::string> texts;
+    for (const ui::Text* text : client.GetEngine().FindObject("Regions")->GetComponentsInChildren<ui::Text>())
+        texts.push_back(text->GetText());
+    return texts;
+}
+
+/// The navigator disposes a scene of menus as soon as it starts to leave it, while the scene is still up: a ping that
+/// was under way and a lost link must then reach nothing of it. A stopped load leaves it up for as long as the test
+/// needs.
+class DisposedMenusTest : public HubTest
+{
+protected:
+    /// From the region page, which `isOnIt` tells.
+    void ExpectQuietOnceDisposed(GameClient& client, const std::function<bool()>& isOnIt)
+    {
+        client.Touch().Tap("SettingsButton");
+        client.Touch().Tap("OpenServer");
+        ASSERT_TRUE(RunUntil([&] { return ChoosableRegionRow(client) != nullptr; }, 10));
+        ASSERT_TRUE(isOnIt());
+        const auto shown = RegionTexts(client);
+
+        // A slower link gives the next measurement other figures, and time to be still under way.
+        client.Link().Delay = 300ms;
+        client.Get<ISettingsServerController>().CustomUpdate(SettingsServerController::UpdatePingTimeout);
+        client.Get<ISceneNavigation<ESceneType>>().StopLoadScene();
+        RunSeconds(2 * SettingsServerController::UpdatePingTimeout);
+        EXPECT_EQ(RegionTexts(client), shown) << "The late pings were shown.";
+
+        client.Link().Cut = true;
+        RunSeconds(20);
+        EXPECT_FALSE(client.Get<INetworkConnector>().JoinedInLobby());
+        EXPECT_TRUE(isOnIt()) << "The menu came back for a reconnection.";
+    }
+};
+
+TEST_F(DisposedMenusTest, ADisposedHubNeitherShowsAPingUnderWayNorReconnectsOnALostLink)
+{
+    GameClient& anna = Arrive();
+    ExpectQuietOnceDisposed(anna, [&] { return WindowsOf(anna).CurrentState() == EBaseWindowType::SettingsServer; });
+}
+
+TEST_F(DisposedMenusTest, ADisposedLobbyNeitherShowsAPingUnderWayNorReconnectsOnALostLink)
+{
+    EmptyScene(ESceneType::Base);
+    GameClient& anna = AddClientIn(ESceneType::Lobby, {.Start = EStartTarget::Lobby});
+    ASSERT_TRUE(RunUntil([&] { return anna.Get<INetworkConnector>().JoinedInLobby(); }, 30));
+    ExpectQuietOnceDisposed(anna, [&] {
+        return anna.Get<IWindowFSM<ELobbyWindowType>>().CurrentState() == ELobbyWindowType::SettingsServer;
+    });
 }
 
 } // namespace
