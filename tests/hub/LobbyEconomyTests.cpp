@@ -3,6 +3,7 @@
 #include "engine/outside/AdCardView.h"
 #include "engine/ui/Text.h"
 #include "frame/currency/ICurrencyStorage.h"
+#include "frame/profile/SharedData.h"
 #include "hub/lobbywindows/LobbyWindowFsm.h"
 #include "services/ads/IAds.h"
 #include "support/Fingers.h"
@@ -92,6 +93,35 @@ TEST_F(LobbyEconomyTest, AFinishedDailyTaskIsTakenFromTheLobbysPanel)
     client->Touch().Tap("ItemAward/Select");
     EXPECT_EQ(Soft(), before + task.RewardValue);
     EXPECT_FALSE(client->Touch().IsShown(action));
+}
+
+TEST_F(LobbyEconomyTest, TheLeaguesOpenFromTheMenuAndPayTheirRewardOnce)
+{
+    Enter();
+    client->Get<SharedData>().PlayerDangerPublic = 1160;
+    client->Get<SharedData>().Save();
+    const auto openLeagues = [&] {
+        client->Restart();
+        WaitForAnAd();
+        client->Touch().Tap("MainMenu/Rank");
+        RunSeconds(0.5f);
+        EXPECT_EQ(client->Get<IWindowFSM<ELobbyWindowType>>().CurrentState(), ELobbyWindowType::RankWindow);
+    };
+    openLeagues();
+    client->SaveScreenshot("Lobby/Leagues");
+
+    // Bronze, silver and gold at once.
+    const int before = Soft();
+    client->Touch().Tap("RankWindow/Reward");
+    client->Touch().Tap("ItemAward/Select");
+    EXPECT_EQ(Soft(), before + 100 + 300 + 600);
+    EXPECT_FALSE(client->Touch().IsShown("RankWindow/Reward"));
+    client->Touch().Tap("RankWindow/Close");
+    EXPECT_EQ(client->Get<IWindowFSM<ELobbyWindowType>>().CurrentState(), ELobbyWindowType::MainMenu);
+
+    openLeagues();
+    EXPECT_FALSE(client->Touch().IsShown("RankWindow/Reward"));
+    EXPECT_EQ(Soft(), before + 1000);
 }
 
 } // namespace
