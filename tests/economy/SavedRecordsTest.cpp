@@ -5,6 +5,7 @@
 #include "economy/statistics/GameStatisticStorage.h"
 #include "economy/tasks/DailyTasksDataProvider.h"
 #include "economy/tasks/DailyTasksProgressStorage.h"
+#include "engine/core/Strings.h"
 #include "frame/access/IEngineResourceProvider.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
 #include "services/ServicesTest.h"
@@ -87,6 +88,13 @@ TEST_F(SavedRecordsTest, DailyTasksAdvanceByTheirDefinitionAndKeepTheirSlots)
     EXPECT_EQ(next.GetDailyTaskProgressDatas().size(), 3u);
     EXPECT_EQ(next.GetDailyTaskProgressDataByRank(1), nullptr);
     EXPECT_EQ(next.GetDailyTaskProgressDataByRank(2)->CreateTaskTime->ToString(), "03/07/2025 18:05:09");
+
+    // A task that a later table no longer has leaves its slot empty, to be filled anew.
+    Prefs().SetString(DailyTasksProgressStorage::PrefsKey,
+                      ReplaceAll(Stored(DailyTasksProgressStorage::PrefsKey), R"("TaskId":2,)", R"("TaskId":9999,)"));
+    DailyTasksProgressStorage later(Prefs(), tasks);
+    later.Initialize();
+    EXPECT_EQ(later.GetDailyTaskProgressDataByRank(2), nullptr);
 }
 
 TEST_F(SavedRecordsTest, StatisticsAreSavedAtEveryChangeAndSharedByTheScenes)

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "hub/lobbywindows/LobbyWindowFsm.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/rooms/INetworkRooms.h"
@@ -49,6 +50,31 @@ TEST_F(LobbyRoomsTest, OnePlayerCreatesARoomAndAnotherJoinsItFromTheList)
     boris.Touch().Tap("RoomRow/Join");
     ASSERT_TRUE(RunUntil([&] { return boris.IsIn(ESceneType::Game); }, 30));
     EXPECT_EQ(boris.Get<INetworkConnector>().RoomName(), anna.Get<INetworkConnector>().RoomName());
+}
+
+TEST_F(LobbyRoomsTest, ARoomOnAMapThatThisGameDoesNotKnowIsListedWithoutAMapName)
+{
+    EmptyScene(ESceneType::Base);
+    GameClient& anna = AddClient({.Start = EStartTarget::Lobby});
+    GameClient& boris = AddClient({.Start = EStartTarget::Lobby});
+    const auto inLobby = [](GameClient& client) {
+        return client.IsIn(ESceneType::Lobby) && client.Get<INetworkConnector>().JoinedInLobby();
+    };
+    ASSERT_TRUE(RunUntil([&] { return inLobby(anna) && inLobby(boris); }, 30));
+    boris.Touch().Tap("TabRooms");
+
+    // As a newer game's room would be.
+    std::optional<bool> created;
+    anna.Get<INetworkRoomCreator<EGameMode>>().CreateJoinRoom("Far away", "Map99", 10, EGameMode::Survival, 1000, 0,
+                                                              {this, [&](bool joined) { created = joined; }});
+    ASSERT_TRUE(RunUntil([&] { return created.has_value(); }));
+    ASSERT_TRUE(*created);
+    ASSERT_TRUE(RunUntil([&] { return boris.Touch().IsShown("RoomRow/Join"); }, 10));
+    const auto text = [&](const char* field) {
+        return boris.Touch().Find("RoomRow").Find(field)->RequireComponent<ui::Text>().GetText();
+    };
+    EXPECT_EQ(text("RoomName"), "Far away");
+    EXPECT_EQ(text("MapName"), "");
 }
 
 TEST_F(LobbyRoomsTest, TheTabsAndTheSettingsLeadThroughTheWindowsByTouchInEitherLanguageAndShape)

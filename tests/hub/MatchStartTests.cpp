@@ -4,6 +4,8 @@
 #include "network/rooms/INetworkRooms.h"
 #include "support/game/GameTest.h"
 
+#include <gmock/gmock.h>
+
 namespace vexmoor
 {
 
@@ -101,6 +103,20 @@ TEST_F(MatchStartTest, OnlyAnEnabledMapIsChosen)
         EXPECT_EQ(anna.Get<INetworkRoomDataProvider<EGameMode>>().GetMapKey(), "Map02");
         anna.Kill();
     }
+}
+
+TEST_F(MatchStartTest, WithNoMapEnabledAStartSaysSoAndTheHubStays)
+{
+    resources.Override("Jsons/MapsInfo.json", R"([
+        {"Key": "Map01", "Name": "", "Description": "", "IconName": "", "SkyboxName": "Day", "Enabled": false}])");
+    GameClient& anna = AddClientIn(ESceneType::Base);
+    ASSERT_TRUE(RunUntil([&] { return anna.Get<INetworkConnector>().JoinedInLobby(); }, 30));
+    for (int start = 0; start < 2; ++start)
+        EXPECT_THAT([&] { anna.Get<IStartModeGameController>().StartGame(EGameMode::Survival); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No map is enabled")));
+    RunSeconds(1);
+    EXPECT_TRUE(anna.IsIn(ESceneType::Base));
+    EXPECT_FALSE(anna.Get<INetworkConnector>().JoinedInRoom());
 }
 
 TEST_F(MatchStartTest, AFailedJoinSaysSoAndReturnsToLogin)
