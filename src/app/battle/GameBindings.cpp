@@ -73,7 +73,6 @@
 #include "hud/elements/HudController.h"
 #include "hud/elements/HudControllerBuilderGame.h"
 #include "hud/hitmarker/CrosshairHitController.h"
-#include "hud/killfeed/GameEventsBinder.h"
 #include "hud/killfeed/GameEventsInfoController.h"
 #include "hud/layout/UiLayoutDataProvider.h"
 #include "hud/layout/UiLayoutDataProviderBuilder.h"
@@ -192,7 +191,6 @@ void BindHud(Container& container)
     container.Bind<IDecalController, DecalController>();
     container.Bind<IPlayersTableController, PlayersTableController>();
     container.Bind<IGameEventsInfoController, GameEventsInfoController>();
-    container.Bind<IGameEventsBinder, GameEventsBinder>();
     container.Bind<IHudController, HudController>();
     container.Bind<ITabMenuController, TabMenuController>();
     container.Bind<IBattleResultsController, BattleResultsController>();

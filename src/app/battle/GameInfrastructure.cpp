@@ -198,11 +198,10 @@ void GameInfrastructure::InitializeServices(IPlayer& player)
 void GameInfrastructure::StartBattle(IPlayer& player)
 {
     // The modes disconnect by themselves once the results are up.
-    if (auto* results = _container.TryResolve<IBattleResultsController>())
-        results->OnOpen += {this, [this] { Get<INetworkDiconnectObserver>().SetDisconnectCallback({}); }};
+    Get<IBattleResultsController>().OnOpen +=
+        {this, [this] { Get<INetworkDiconnectObserver>().SetDisconnectCallback({}); }};
     Get<IGameSceneLogic>().OnExit += {this, &GameInfrastructure::OnExit};
-    if (auto* performance = _container.TryResolve<IBattlePerfomanceController>())
-        performance->StartPerfomanceCounting();
+    Get<IBattlePerfomanceController>().StartPerfomanceCounting();
     Get<INetworkDiconnectObserver>().SetDisconnectCallback(
         {this, [this] { Get<IDisconnectEventBuilder>().Disconnect(); }});
     StartAnalytics(player);
@@ -223,8 +222,7 @@ void GameInfrastructure::StartAnalytics(IPlayer& player)
     const Callback<bool()> inProgress{
         &round, [&round, &landingArea] { return round.RoundInProgress() || landingArea.RoundInProgress(); }};
 
-    if (auto* performance = _container.TryResolve<IBattlePerfomanceController>())
-        analytics.InitializeGame(inProgress, round, *performance, characters);
+    analytics.InitializeGame(inProgress, round, Get<IBattlePerfomanceController>(), characters);
     analytics.SetCurrentScene(ESceneType::Game);
     analytics.BindGameEvents(player, Get<ICharacterEvents>(), characters);
     analytics.SetBattleData(Get<INetworkConnector>().RoomName().value_or(""),
@@ -234,17 +232,11 @@ void GameInfrastructure::StartAnalytics(IPlayer& player)
 
 void GameInfrastructure::RegisterForFrames()
 {
-    RegisterUpdatables<IWalkingCamera, IFollowingCamera>();
-    RegisterIfBound<IDecalController>();
-    RegisterUpdatables<IScreenFadeController>();
+    RegisterUpdatables<IWalkingCamera, IFollowingCamera, IDecalController, IScreenFadeController>();
     _eventMediator.Register<IApplicationPauseListener>(Get<IGameRoundController>());
     _eventMediator.Register<IApplicationPauseListener>(Get<IGameRoundLandingAreaController>());
-    RegisterUpdatables<IBotSyncSender>();
-    RegisterUpdatables<ICrosshairHitController>();
-    RegisterUpdatables<IAliveCounterBehavior>();
-    RegisterIfBound<IBattlePerfomanceController>();
-    RegisterIfBound<IRadar>();
-    RegisterIfBound<IFullScreenMap>();
+    RegisterUpdatables<IBotSyncSender, ICrosshairHitController, IAliveCounterBehavior, IBattlePerfomanceController,
+                       IRadar, IFullScreenMap>();
     _eventMediator.Register<IApplicationQuitListener>(Get<IGameSceneLogic>());
     if (_currentGameModeState)
         _eventMediator.Register<IUpdatable>(*_currentGameModeState);
@@ -255,13 +247,6 @@ void GameInfrastructure::RegisterForFrames()
                                     Get<IGameRoundController>().CustomUpdate(deltaTime);
                                     Get<IAnalyticsEvents>().CustomUpdate(deltaTime);
                                 }};
-}
-
-template <class Feature> void GameInfrastructure::RegisterIfBound()
-{
-    // The HUD's battle features that this build has; a round is played without the others.
-    if (auto* feature = _container.TryResolve<Feature>())
-        _eventMediator.Register<IUpdatable>(*feature);
 }
 
 void GameInfrastructure::OnExit()

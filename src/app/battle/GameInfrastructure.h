@@ -32,7 +32,6 @@ private:
     void StartBattle(IPlayer& player);
     void StartAnalytics(IPlayer& player);
     void RegisterForFrames();
-    template <class Feature> void RegisterIfBound();
 
     void OnExit();
     void LoadNextScene();

@@ -26,6 +26,7 @@
 #include "frame/messagebox/IMessageBox.h"
 #include "frame/profile/SharedData.h"
 #include "frame/windows/IWindow.h"
+#include "hud/killfeed/GameEventsBinder.h"
 #include "hud/killfeed/IGameEventsInfoController.h"
 #include "hud/nameplates/IDecalController.h"
 #include "hud/playerinfo/PlayerInfoControllerDeathmatch.h"
@@ -67,8 +68,7 @@ void GameModeStateDeathmatch::Initialize(IPlayer& localPlayer)
         results->Initialize(localPlayer);
     if (auto* person = Optional<IBattleResultsPerson>())
         person->Initialize(localPlayer);
-    if (auto* feed = Optional<IGameEventsBinder>())
-        feed->BindEvents();
+    Get<IGameEventsBinder>().BindEvents();
     if (auto* nameplates = Optional<IDecalController>())
     {
         nameplates->SetVisibleHp(false);
@@ -105,6 +105,7 @@ void GameModeStateDeathmatch::BindModeServices()
     _container.Bind<IRewardCalculator, RewardCalculatorDeathmatch>();
     _container.Bind<IBotDeathmatchController, BotDeathmatchController>();
     _container.Bind<IPlayerInfoController, PlayerInfoControllerDeathmatch>();
+    _container.Bind<IGameEventsBinder, GameEventsBinder>();
 }
 
 void GameModeStateDeathmatch::FillRoom()
@@ -203,8 +204,7 @@ void GameModeStateDeathmatch::CustomUpdate(float deltaTime)
 
 void GameModeStateDeathmatch::Dispose()
 {
-    if (auto* feed = Optional<IGameEventsBinder>())
-        feed->Dispose();
+    _container.DisposeEach<IGameEventsBinder>();
     if (_playerInfo)
         _playerInfo->Dispose();
     _container.DisposeEach<IBotDeathmatchController>();
