@@ -14,16 +14,13 @@ namespace vexmoor
 
 void MapBuilder::Build(IPlayer& player, Vector3 northEast, Vector3 southWest)
 {
-    if (auto* radar = _container.TryResolve<IRadar>())
-        radar->Initialize(player, northEast, southWest);
-    if (auto* map = _container.TryResolve<IFullScreenMap>())
-        map->Initialize(player, northEast, southWest);
+    Get<IRadar>().Initialize(player, northEast, southWest);
+    Get<IFullScreenMap>().Initialize(player, northEast, southWest);
 }
 
 void TabMenuBuilder::Build()
 {
-    if (auto* tabs = _container.TryResolve<ITabMenuController>())
-        tabs->SubscribeOnChangeTab({this, &TabMenuBuilder::OnChangeTab});
+    Get<ITabMenuController>().SubscribeOnChangeTab({this, &TabMenuBuilder::OnChangeTab});
 }
 
 void TabMenuBuilder::OnChangeTab(EGameTabType tab)
@@ -41,24 +38,22 @@ void TabMenuBuilder::OnChangeTab(EGameTabType tab)
 
 void BattleResultsBuilder::Build()
 {
-    if (auto* results = _container.TryResolve<IBattleResultsController>())
-        results->OnOpen += {this, &BattleResultsBuilder::OnOpen};
+    Get<IBattleResultsController>().OnOpen += {this, &BattleResultsBuilder::OnOpen};
 }
 
 void BattleResultsBuilder::OnOpen(bool isWinned)
 {
-    if (auto* offerwall = _container.TryResolve<IOfferwallController>())
-        offerwall->SubscribeOfferwallResultState({this, [this](bool offerwallRewarded) {
-                                                      Get<IBattleResultsController>().SetDoubleRewardButtonState(
-                                                          !offerwallRewarded && Get<IAds>().IsReadyRewarded());
-                                                  }});
+    Get<IOfferwallController>().SubscribeOfferwallResultState(
+        {this, [this](bool offerwallRewarded) {
+             Get<IBattleResultsController>().SetDoubleRewardButtonState(!offerwallRewarded &&
+                                                                        Get<IAds>().IsReadyRewarded());
+         }});
     Get<IGameStatisticStorage>().Increment(isWinned ? EStatisticType::GameWin : EStatisticType::GameLose);
 }
 
 void BattleResultsBuilder::Dispose()
 {
-    if (auto* results = _container.TryResolve<IBattleResultsController>())
-        results->OnOpen.RemoveAll(this);
+    Get<IBattleResultsController>().OnOpen.RemoveAll(this);
 }
 
 } // namespace vexmoor

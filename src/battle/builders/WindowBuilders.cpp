@@ -17,54 +17,40 @@
 namespace vexmoor
 {
 
-namespace
-{
-
-template <class Window>
-void AddWindowIfBound(Container& container, IWindowController<EGameWindowType>& windows, EGameWindowType type)
-{
-    // The windows of the HUD's battle features come with them; until then the state machine never asks for them.
-    if (Window* window = container.TryResolve<Window>())
-        windows.AddWindow(type, *window);
-}
-
-} // namespace
-
 void WindowControllerBuilderGame::Build()
 {
     auto& windows = Get<IWindowController<EGameWindowType>>();
     windows.AddWindow(EGameWindowType::NothingWindow, _nothingWindow);
     windows.AddWindow(EGameWindowType::InventoryWindow, Get<IInventoryWindow>());
-    AddWindowIfBound<IPlayersTableController>(_container, windows, EGameWindowType::PlayersTableWindow);
+    windows.AddWindow(EGameWindowType::PlayersTableWindow, Get<IPlayersTableController>());
     windows.AddWindow(EGameWindowType::TakeBackpackWindow, Get<ITakeBackpackWindowController>());
-    AddWindowIfBound<IBattleResultsController>(_container, windows, EGameWindowType::BattleResultsWindow);
-    AddWindowIfBound<IFullScreenMap>(_container, windows, EGameWindowType::FullScreenMap);
-    AddWindowIfBound<ISettingsGeneralController>(_container, windows, EGameWindowType::SettingsGeneral);
-    AddWindowIfBound<ISettingsControlsController>(_container, windows, EGameWindowType::SettingsControls);
+    windows.AddWindow(EGameWindowType::BattleResultsWindow, Get<IBattleResultsController>());
+    windows.AddWindow(EGameWindowType::FullScreenMap, Get<IFullScreenMap>());
+    windows.AddWindow(EGameWindowType::SettingsGeneral, Get<ISettingsGeneralController>());
+    windows.AddWindow(EGameWindowType::SettingsControls, Get<ISettingsControlsController>());
     Get<IWindowFSM<EGameWindowType>>().Initialize(EGameWindowType::NothingWindow);
 }
 
 void WindowFSMBuilderGame::Build()
 {
     auto& fsm = Get<IWindowFSM<EGameWindowType>>();
-    if (auto* general = _container.TryResolve<ISettingsGeneralController>())
-        general->SubscribeWindowResult({this, [&fsm](ESettingsWindowResult result) {
-                                            fsm.Advance(result == ESettingsWindowResult::OnOpen
-                                                            ? EGameWindowType::SettingsGeneral
-                                                            : EGameWindowType::NothingWindow);
-                                        }});
-    if (auto* controls = _container.TryResolve<ISettingsControlsController>())
-        controls->SubscribeWindowResult({this, [&fsm](ESettingsWindowResult result) {
-                                             switch (result)
-                                             {
-                                             case ESettingsWindowResult::OnOpen:
-                                                 return fsm.Advance(EGameWindowType::SettingsControls);
-                                             case ESettingsWindowResult::OnClose:
-                                                 return fsm.Advance(EGameWindowType::NothingWindow);
-                                             case ESettingsWindowResult::OnBack:
-                                                 return fsm.Advance(EGameWindowType::SettingsGeneral);
-                                             }
-                                         }});
+    Get<ISettingsGeneralController>().SubscribeWindowResult({this, [&fsm](ESettingsWindowResult result) {
+                                                                 fsm.Advance(result == ESettingsWindowResult::OnOpen
+                                                                                 ? EGameWindowType::SettingsGeneral
+                                                                                 : EGameWindowType::NothingWindow);
+                                                             }});
+    Get<ISettingsControlsController>().SubscribeWindowResult(
+        {this, [&fsm](ESettingsWindowResult result) {
+             switch (result)
+             {
+             case ESettingsWindowResult::OnOpen:
+                 return fsm.Advance(EGameWindowType::SettingsControls);
+             case ESettingsWindowResult::OnClose:
+                 return fsm.Advance(EGameWindowType::NothingWindow);
+             case ESettingsWindowResult::OnBack:
+                 return fsm.Advance(EGameWindowType::SettingsGeneral);
+             }
+         }});
     Get<IInventoryWindow>().SubscribeWindowResult({this, [&fsm](EInventoryWindowResult result) {
                                                        fsm.Advance(result == EInventoryWindowResult::OnOpen
                                                                        ? EGameWindowType::InventoryWindow

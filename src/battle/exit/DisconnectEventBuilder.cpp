@@ -97,8 +97,7 @@ void DisconnectEventBuilder::Disconnect()
 
 bool DisconnectEventBuilder::ResultsAreOpen() const
 {
-    const auto* results = _container.TryResolve<IBattleResultsController>();
-    return results && results->IsOpen();
+    return Get<IBattleResultsController>().IsOpen();
 }
 
 void DisconnectEventBuilder::ReportDisconnect()

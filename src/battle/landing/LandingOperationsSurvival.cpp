@@ -70,12 +70,10 @@ void LandingOperationsSurvival::Initialize(IPlayer& localPlayer, IInventoryOpera
     auto& landingArea = Get<IGameRoundLandingAreaController>();
     landingArea.AddOnComplete({this, &LandingOperationsSurvival::LandingAreaOnComplete});
     landingArea.Initialize();
-    if (auto* nameplates = Optional<IDecalController>())
-    {
-        nameplates->SetVisibleHp(false);
-        nameplates->SetVisibleNickname(true);
-        nameplates->SetVisible(true);
-    }
+    auto& nameplates = Get<IDecalController>();
+    nameplates.SetVisibleHp(false);
+    nameplates.SetVisibleNickname(true);
+    nameplates.SetVisible(true);
     WriteRouteIfAbsent();
     Get<INetworkEventSystem>().OnChangeMaster += {this, &LandingOperationsSurvival::OnChangeMaster};
 
@@ -221,8 +219,7 @@ void LandingOperationsSurvival::AirplaneInFlight()
             {this, [this, character] { SetTakeDamage(*character, true); }};
     Get<IHudController>().SetElementState(Element::Crosshire, false);
     _localPlayer->Model().SetMoveDirection({});
-    if (auto* nameplates = Optional<IDecalController>())
-        nameplates->SetVisible(false);
+    Get<IDecalController>().SetVisible(false);
     Get<ICameraControllerSwitcherBuilder>().BuildAirplaneCameraSwitcher(*_airplane);
     Get<ICameraControllerSwitcher>().SetCameraController(ECameraControllerType::Airplane);
     BuildInput();
@@ -274,8 +271,7 @@ void LandingOperationsSurvival::JumpFromAirplane()
           Element::FistAttackButton, Element::AidKitButton, Element::PlayerArmor, Element::JumpButton})
         hud.SetElementState(element, false);
     hud.SetWeaponButtonsState(false);
-    if (auto* nameplates = Optional<IDecalController>())
-        nameplates->SetVisible(true);
+    Get<IDecalController>().SetVisible(true);
 
     _airplane->AirplaneCameraController().SetLateUpdateState(false);
     IAvatarCameraController* camera = avatars.AvatarCameraController();
@@ -301,8 +297,7 @@ void LandingOperationsSurvival::JumpFromAirplane()
     BuildInput();
     avatars.AvatarHittingController().OnTouchGround += {this, &LandingOperationsSurvival::OnTouchGroundForLocalPlayer};
     _playerJumpedFromAirplane = true;
-    if (auto* radar = Optional<IRadar>())
-        radar->Show();
+    Get<IRadar>().Show();
     Get<IAnalyticsEvents>().AnalyticsBattleFinishController().SetGameStage(EStageGameType::Landing);
 }
 

@@ -60,7 +60,6 @@ private:
     void JumpFromAirplane();
     void OnTouchGroundForLocalPlayer();
     IInputBuilder& BuildInput();
-    template <class T> T* Optional() const { return _container.TryResolve<T>(); }
 
     IPlayer* _localPlayer = nullptr;
     IInventoryOperationsSurvival* _inventoryOperations = nullptr;

@@ -64,17 +64,13 @@ void GameModeStateDeathmatch::Initialize(IPlayer& localPlayer)
 
     Get<IInventoryWindow>().SetInventoryButtonState(false);
     Get<IRewardCalculator>().Initialize(localPlayer);
-    if (auto* results = Optional<IBattleResultsController>())
-        results->Initialize(localPlayer);
-    if (auto* person = Optional<IBattleResultsPerson>())
-        person->Initialize(localPlayer);
+    Get<IBattleResultsController>().Initialize(localPlayer);
+    Get<IBattleResultsPerson>().Initialize(localPlayer);
     Get<IGameEventsBinder>().BindEvents();
-    if (auto* nameplates = Optional<IDecalController>())
-    {
-        nameplates->SetVisibleHp(false);
-        nameplates->SetVisibleNickname(true);
-        nameplates->SetVisible(true);
-    }
+    auto& nameplates = Get<IDecalController>();
+    nameplates.SetVisibleHp(false);
+    nameplates.SetVisibleNickname(true);
+    nameplates.SetVisible(true);
     Get<IAnalyticsEvents>().AnalyticsBattleFinishController().SetGameStage(EStageGameType::Game);
 
     // Before the round controller is initialised, so that the round still counts as running in the handler.
@@ -93,8 +89,7 @@ void GameModeStateDeathmatch::Initialize(IPlayer& localPlayer)
     const SpawnPointInfo point = Get<ISpawnPointProviderPlayer>().GetRandomFreeSpawnPoint(SpawnMinDistance);
     Get<IWalkingCameraBuilder>().Build(localPlayer, point, {});
     localPlayer.Model().OnDie += {this, &GameModeStateDeathmatch::PlayerModelOnDie};
-    if (auto* radar = Optional<IRadar>())
-        radar->Show();
+    Get<IRadar>().Show();
 }
 
 void GameModeStateDeathmatch::BindModeServices()
@@ -157,39 +152,30 @@ void GameModeStateDeathmatch::OnRoundComplete()
     Get<IHudController>().DeactivateHudRoot();
     Get<INetworkDiconnectObserver>().SetDisconnectByPingEnable(false);
 
-    auto* results = Optional<IBattleResultsController>();
-    if (results)
-        results->OnClose += {this, &GameModeStateDeathmatch::BattleResultsControllerOnClose};
+    Get<IBattleResultsController>().OnClose += {this, &GameModeStateDeathmatch::BattleResultsControllerOnClose};
     Get<IMessageBox>().Close();
-    if (results)
-        Get<IWindowFSM<EGameWindowType>>().Advance(EGameWindowType::BattleResultsWindow);
-    else
-        Get<IInputController>().SetInputLockState(true); // what the results window does when it opens
+    Get<IWindowFSM<EGameWindowType>>().Advance(EGameWindowType::BattleResultsWindow);
     Get<INetworkConnector>().Disconnect();
     Get<IBotManager>().RemoveAllBots();
-    if (auto* person = Optional<IBattleResultsPerson>())
-        person->Show();
+    Get<IBattleResultsPerson>().Show();
 }
 
 void GameModeStateDeathmatch::CalculateAndSetRank()
 {
     const int rank = Get<IRankCalculator>().CalculateRank();
-    if (auto* results = Optional<IBattleResultsController>())
-        results->SetRank(rank);
+    Get<IBattleResultsController>().SetRank(rank);
 }
 
 void GameModeStateDeathmatch::CalculateAndSetReward()
 {
     const int reward = Get<IRewardCalculator>().CalculateReward();
     Get<ICurrencyStorage<ECurrencyType>>().AddCurrency(ECurrencyType::Soft, reward);
-    if (auto* results = Optional<IBattleResultsController>())
-        results->SetReward(reward);
+    Get<IBattleResultsController>().SetReward(reward);
 }
 
 void GameModeStateDeathmatch::BattleResultsControllerOnClose()
 {
-    if (auto* person = Optional<IBattleResultsPerson>())
-        person->Close();
+    Get<IBattleResultsPerson>().Close();
     auto& profile = Get<SharedData>();
     ++profile.GamesCount;
     profile.Save();
@@ -210,8 +196,7 @@ void GameModeStateDeathmatch::Dispose()
     _container.DisposeEach<IBotDeathmatchController>();
     if (_localPlayer)
         _localPlayer->Model().OnDie.RemoveAll(this);
-    if (auto* results = Optional<IBattleResultsController>())
-        results->OnClose.RemoveAll(this);
+    Get<IBattleResultsController>().OnClose.RemoveAll(this);
 }
 
 } // namespace vexmoor

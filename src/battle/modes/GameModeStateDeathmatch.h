@@ -42,8 +42,6 @@ private:
     void CalculateAndSetRank();
     void CalculateAndSetReward();
     void BattleResultsControllerOnClose();
-    /// The HUD's battle features that this build may lack; the round is played without them.
-    template <class T> T* Optional() const { return _container.TryResolve<T>(); }
 
     PlayerInfoView* _playerInfoView;
     IPlayer* _localPlayer = nullptr;

@@ -85,8 +85,7 @@ void GameModeStatePolygon::Initialize(IPlayer& localPlayer)
     IWeaponsContainer& weapons = localPlayer.WeaponsContainer();
     weapons.SetCurrentWeapon(weapons.DefaultWeapon());
     _playerInfo->Initialization(localPlayer.Model(), localPlayer.StatisticContainer());
-    if (auto* radar = Optional<IRadar>())
-        radar->Show();
+    Get<IRadar>().Show();
     HideHudElements();
 }
 
@@ -102,13 +101,11 @@ void GameModeStatePolygon::BindModeServices()
 
 void GameModeStatePolygon::ShowNameplates()
 {
-    auto* nameplates = Optional<IDecalController>();
-    if (!nameplates)
-        return;
-    nameplates->SetVisible(true);
-    nameplates->SetVisibleHp(true);
-    nameplates->SetVisibleNickname(false);
-    nameplates->SetMaxDistanceForDraw(DecalsMaxDistanceForDraw);
+    auto& nameplates = Get<IDecalController>();
+    nameplates.SetVisible(true);
+    nameplates.SetVisibleHp(true);
+    nameplates.SetVisibleNickname(false);
+    nameplates.SetMaxDistanceForDraw(DecalsMaxDistanceForDraw);
 }
 
 void GameModeStatePolygon::HideHudElements()

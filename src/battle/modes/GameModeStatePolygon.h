@@ -47,7 +47,6 @@ private:
                           int weaponId, std::span<const int> assists);
     void OnFinishScreenFade();
     void OpenAndCollectDropItems();
-    template <class T> T* Optional() const { return _container.TryResolve<T>(); }
 
     PlayerInfoView* _playerInfoView;
     SpawnPointProviderPolygonView* _spawnPointView;

@@ -41,10 +41,8 @@ void SurvivalResultsOperations::Initialize(IPlayer& localPlayer)
     Get<IGameRoundLandingAreaController>().AddOnComplete({this, &SurvivalResultsOperations::OnLandingAreaComplete});
 
     Get<IRewardCalculator>().Initialize(localPlayer);
-    if (auto* results = Optional<IBattleResultsController>())
-        results->Initialize(localPlayer);
-    if (auto* person = Optional<IBattleResultsPerson>())
-        person->Initialize(localPlayer);
+    Get<IBattleResultsController>().Initialize(localPlayer);
+    Get<IBattleResultsPerson>().Initialize(localPlayer);
     Get<IDangerCalculator>().Initialize(localPlayer);
 
     auto& characters = Get<ICharactersStorage>();
@@ -132,15 +130,12 @@ bool SurvivalResultsOperations::CalculateResults()
     if (_isEnded)
         return false;
     _isEnded = true;
-    auto* results = Optional<IBattleResultsController>();
-    const int rank = Get<IRankCalculator>().CalculateRank();
-    if (results)
-        results->SetRank(rank);
+    auto& results = Get<IBattleResultsController>();
+    results.SetRank(Get<IRankCalculator>().CalculateRank());
 
     const int reward = Get<IRewardCalculator>().CalculateReward();
     Get<ICurrencyStorage<ECurrencyType>>().AddCurrency(ECurrencyType::Soft, reward);
-    if (results)
-        results->SetReward(reward);
+    results.SetReward(reward);
 
     auto& profile = Get<SharedData>();
     const int publicDangerBefore = profile.PlayerDangerPublic;
@@ -150,8 +145,7 @@ bool SurvivalResultsOperations::CalculateResults()
     profile.PlayerDangerInternal = internalDanger;
     profile.PlayerDangerPublic = publicDanger;
     profile.Save();
-    if (results)
-        results->SetDangerDelta(publicDanger - publicDangerBefore);
+    results.SetDangerDelta(publicDanger - publicDangerBefore);
     return true;
 }
 
@@ -159,24 +153,18 @@ void SurvivalResultsOperations::ShowResults()
 {
     Get<IAnalyticsEvents>().UnbindGameEvents();
     Get<INetworkDiconnectObserver>().SetDisconnectByPingEnable(false);
-    if (auto* results = Optional<IBattleResultsController>())
-    {
-        results->OnClose += {this, &SurvivalResultsOperations::OnResultsClose};
-        Get<IWindowFSM<EGameWindowType>>().Advance(EGameWindowType::BattleResultsWindow);
-        results->ShowDanger();
-    }
-    else
-        Get<IInputController>().SetInputLockState(true); // what the results window does when it opens
+    auto& results = Get<IBattleResultsController>();
+    results.OnClose += {this, &SurvivalResultsOperations::OnResultsClose};
+    Get<IWindowFSM<EGameWindowType>>().Advance(EGameWindowType::BattleResultsWindow);
+    results.ShowDanger();
     Get<INetworkConnector>().Disconnect();
     Get<IBotManager>().RemoveAllBots();
-    if (auto* person = Optional<IBattleResultsPerson>())
-        person->Show();
+    Get<IBattleResultsPerson>().Show();
 }
 
 void SurvivalResultsOperations::OnResultsClose()
 {
-    if (auto* person = Optional<IBattleResultsPerson>())
-        person->Close();
+    Get<IBattleResultsPerson>().Close();
     auto& profile = Get<SharedData>();
     ++profile.GamesCount;
     profile.Save();
@@ -191,8 +179,7 @@ void SurvivalResultsOperations::Dispose()
     Get<INetworkEventSystem>().OnPlayerDisconnected.RemoveAll(this);
     if (_localPlayer)
         _localPlayer->Model().OnDie.RemoveAll(this);
-    if (auto* results = Optional<IBattleResultsController>())
-        results->OnClose.RemoveAll(this);
+    Get<IBattleResultsController>().OnClose.RemoveAll(this);
     Get<IDangerCalculator>().Dispose();
 }
 

@@ -38,7 +38,6 @@ private:
     bool CalculateResults();
     void ShowResults();
     void OnResultsClose();
-    template <class T> T* Optional() const { return _container.TryResolve<T>(); }
 
     IPlayer* _localPlayer = nullptr;
     bool _isEnded = false;
