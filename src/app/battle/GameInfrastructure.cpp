@@ -94,7 +94,8 @@ void GameInfrastructure::Initialization()
 {
     try
     {
-        const auto& objects = _engine.RequireComponent<GameSceneObjectStorage>();
+        auto& objects = _engine.RequireComponent<GameSceneObjectStorage>();
+        _container.BindInstance<GameSceneObjectStorage>(objects);
         BindServices();
         JoinViews(objects);
         LoadData();
