@@ -140,11 +140,11 @@ void BaseInfrastructure::InitializeServices(IPlayer& player, const BaseSceneObje
     Get<IRankWindowController>().Initialize();
     Get<IOfferwallStorage>().Initialize();
     Get<IOfferwallController>().Initialize();
+    Get<IDailyTasksProgressStorage>().Initialize();
+    Get<IDailyTasksWindowController>().Initialize();
     Get<IWeaponSeeker>().Initialize();
     Get<IWeaponCollectorBase>().Initialize(player);
     Get<IWeaponObjectsManager>().Initialize(*objects.WeaponObjectParent);
-    Get<IDailyTasksProgressStorage>().Initialize();
-    Get<IDailyTasksWindowController>().Initialize();
     Get<IBaseAvatarController>().Initialize(player);
     Get<IDialoguesCamera>().Initialize({{EDialogType::Rank, objects.RankCameraParent.Get()},
                                         {EDialogType::ShopBank, objects.ShopBankCameraParent.Get()},
@@ -179,9 +179,10 @@ void BaseInfrastructure::StartIntro(IPlayer& player)
 
 void BaseInfrastructure::RegisterForFrames()
 {
-    // The economy's windows first: the bank's countdowns, the daily tasks and the cross-promotion's delayed opening.
-    RegisterUpdatables<IShopBankController, IDailyTasksWindowController, ICrossPromoWindowBuilder>();
-    RegisterUpdatables<IWalkingCamera, ISettingsServerController, IAutoConnector, IScreenFadeController>();
+    RegisterUpdatables<IWalkingCamera, ISettingsServerController, IAutoConnector, IScreenFadeController,
+                       IDailyTasksWindowController, ICrossPromoWindowBuilder>();
+    // The bank counts down its videos' rest.
+    RegisterUpdatables<IShopBankController>();
 }
 
 void BaseInfrastructure::DisposeServices()
