@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/config/IConfigsProvider.h"
+#include "frame/profile/SharedData.h"
 #include "frame/viewfilter/IViewFilter.h"
 #include "hub/menu/BaseWindows.h"
 #include "hub/pickup/WeaponPickup.h"
@@ -122,6 +123,16 @@ protected:
     void LeaveTheResultsForTheHub()
     {
         Finger().Tap("Results/Buttons/Exit");
+        // From the third battle on, every other way out of the top five passes an advertisement and its bonus.
+        if (RunUntil([&] { return Finger().IsShown("CloseAd"); }, 3))
+        {
+            RunSeconds(AdCardView::InterstitialSeconds + 0.1f);
+            Finger().Tap("CloseAd");
+            RunFrames(2);
+            const int soft = Soft(Client());
+            Finger().Tap("BonusWindow/Frame/Take");
+            EXPECT_GT(Soft(Client()), soft) << "The bonus pays.";
+        }
         ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Base) && HasControl(Client()); }, 40));
     }
 
@@ -185,13 +196,18 @@ protected:
         EXPECT_EQ(WindowsOf(Client()).CurrentState(), EBaseWindowType::MainMenu);
     }
 
-    void PlayADeathmatchAndDoubleTheReward()
+    void FightADeathmatchUntilResults()
     {
         ASSERT_TRUE(WalkTo(Client(), DeathmatchZone, [&] { return !Client().IsIn(ESceneType::Base); }));
         ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Game); }, 30));
         ASSERT_TRUE(RunUntil(
             [&] { return LocalPlayer().Model().IsLive() && Client().Get<IScreenFadeController>().IsUnfaded(); }));
         ASSERT_NO_FATAL_FAILURE(FightUntilResults());
+    }
+
+    void PlayADeathmatchAndDoubleTheReward()
+    {
+        ASSERT_NO_FATAL_FAILURE(FightADeathmatchUntilResults());
 
         const int paid = Soft(Client());
         const int reward = std::stoi(TextOf("Results/Figures/Reward/Value"));
@@ -274,14 +290,37 @@ protected:
             EXPECT_NE(TextOf("PlayerInfo/Respect"), before.second) << task.Id;
     }
 
+    bool IsTaskDone(int rank)
+    {
+        auto& slots = Client().Get<IDailyTasksProgressStorage>();
+        return slots.GetDailyTaskProgressDataByRank(rank)->Progress >= TaskOf(Client(), rank).Value;
+    }
+
+    /// Which tasks the day draws is chance; a new player plays on, a battle of each kind in turn, until one is done.
+    void PlayOnUntilATaskIsDone()
+    {
+        constexpr int MostBattles = 6;
+        for (int battle = 0;
+             battle < MostBattles && std::ranges::none_of(
+                                         std::array{1, 2, 3}, [&](int rank) { return IsTaskDone(rank); });
+             ++battle)
+        {
+            if (battle % 2 == 0)
+            {
+                ASSERT_NO_FATAL_FAILURE(FightADeathmatchUntilResults());
+                ASSERT_NO_FATAL_FAILURE(LeaveTheResultsForTheHub());
+                ASSERT_TRUE(RunUntil([&] { return WindowsOf(Client()).CurrentState() == EBaseWindowType::MainMenu; }));
+            }
+            else
+                ASSERT_NO_FATAL_FAILURE(PlayASurvival());
+        }
+    }
+
     /// The reward of a task that the battles completed is taken; the open task with the shortest wait is finished
     /// early once that is over.
     void TakeAndSkipDailyTasks(Kept& kept)
     {
-        auto& slots = Client().Get<IDailyTasksProgressStorage>();
-        const auto isDone = [&](int rank) {
-            return slots.GetDailyTaskProgressDataByRank(rank)->Progress >= TaskOf(Client(), rank).Value;
-        };
+        const auto isDone = [&](int rank) { return IsTaskDone(rank); };
         std::vector<int> done;
         std::vector<int> open;
         for (const int rank : {1, 2, 3})
@@ -375,6 +414,14 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Base) && HasControl(Client()); }, 40));
     }
 
+    /// Loading a profile lifts a respect that losses took below the floor back to it.
+    static std::string RespectAfterLoad(const std::string& shown)
+    {
+        const std::size_t number = shown.find_last_of(' ') + 1;
+        const int respect = std::max(std::stoi(shown.substr(number)), SharedData::DangerMinValue);
+        return shown.substr(0, number) + std::to_string(respect);
+    }
+
     /// Everything the hour left behind, as the hub and its pages show it.
     void ExpectShown(const Kept& kept)
     {
@@ -465,6 +512,7 @@ TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterA
     ASSERT_NO_FATAL_FAILURE(PlayADeathmatchAndDoubleTheReward());
     ASSERT_NO_FATAL_FAILURE(RateTheGame());
     ASSERT_NO_FATAL_FAILURE(PlayASurvival());
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntilATaskIsDone());
     Kept kept;
     ASSERT_NO_FATAL_FAILURE(TakeAndSkipDailyTasks(kept));
     ASSERT_NO_FATAL_FAILURE(WatchABankVideo());
@@ -479,6 +527,7 @@ TEST_F(FirstHourTest, ANewPlayerLivesTheFirstHourByTouchAndFindsItAllAgainAfterA
     Client().Restart();
     ASSERT_TRUE(RunUntil([&] { return Client().IsIn(ESceneType::Base) && HasControl(Client()); }, 40));
     RunSeconds(6);
+    kept.Respect = RespectAfterLoad(kept.Respect);
     ExpectShown(kept);
     Client().SaveScreenshot("first-hour-after-restart");
 
