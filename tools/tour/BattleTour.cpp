@@ -1,0 +1,182 @@
+// The battles: a short Deathmatch with its windows to the doubled reward, a Survival from the landing area by air to
+// the ground and on to the player's death and its results, the training range, and the service window that only a
+// debug build shows.
+
+#include "Tour.h"
+
+#include "characters/switcher/ICameraControllerSwitcher.h"
+#include "contracts/characters/ICharacterModel.h"
+#include "contracts/characters/ICharactersStorage.h"
+#include "contracts/characters/IPlayer.h"
+#include "contracts/hud/EGameWindowType.h"
+#include "engine/outside/AdCardView.h"
+#include "frame/config/IConfigsProvider.h"
+#include "frame/windows/IWindow.h"
+#include "hud/results/IBattleResultsController.h"
+#include "support/Fingers.h"
+
+#include <fmt/format.h>
+
+namespace vexmoor
+{
+namespace
+{
+
+/// Seconds of a Deathmatch round on the tour.
+constexpr float ShortRound = 40;
+/// Seconds from entering a battle until its opening fade is over.
+constexpr float FadeInOfABattle = 8;
+
+/// Starts a battle with a changed value of the main table, which the battle reads as it is set up.
+void EnterBattle(Tour& tour, GameClient& client, EConfigProperty property, float value)
+{
+    auto& config = client.GetBootstrapper().ApplicationContainer().Resolve<IConfigsProvider<EConfigProperty>>();
+    tour.Await(
+        [&] {
+            config.SetValue(property, value);
+            return client.IsIn(ESceneType::Game);
+        },
+        Tour::LongestSceneLoad, "the client did not get to the battle");
+}
+
+/// Opens a battle's window by its button, takes its picture and closes it again. A death on the way closes every
+/// window, so the player tries again once he is back.
+void BattleWindow(Tour& tour, GameClient& client, std::string_view name, const std::string& button,
+                  const std::string& window, const std::string& close)
+{
+    constexpr int Attempts = 3;
+    constexpr float LongestWayBack = 15;
+    tour.Stop(name, [&] {
+        for (int attempt = 0; attempt < Attempts && !client.Touch().IsShown(window); ++attempt)
+        {
+            (void)tour.playground.RunUntil(
+                [&] { return client.Touch().CanPress(button) && client.Touch().CanPress("HUD/SettingsButton"); },
+                LongestWayBack);
+            client.Touch().Tap(button);
+            tour.playground.RunFrames(10);
+        }
+        if (!client.Touch().IsShown(window))
+            throw std::runtime_error(fmt::format("its button opens nothing; the window machine is at {}",
+                                                 EnumName(client.Get<IWindowFSM<EGameWindowType>>().CurrentState())));
+        tour.Shoot(client, name);
+        tour.TapWhenReady(client, close, 2);
+        tour.playground.RunFrames(10);
+    });
+}
+
+void TourResults(Tour& tour, GameClient& client, std::string_view mode)
+{
+    auto& results = client.Get<IBattleResultsController>();
+    tour.Await([&] { return results.IsOpen(); }, 2 * ShortRound, "the round did not end in the results");
+    tour.playground.RunFrames(10);
+    tour.Shoot(client, fmt::format("{}-results", mode));
+
+    tour.TapWhenReady(client, "Results/DoubleReward", 1);
+    tour.playground.RunSeconds(AdCardView::RewardedSeconds + 0.5f);
+    tour.Shoot(client, fmt::format("{}-results-video", mode));
+    client.Touch().Tap("CloseAd");
+    tour.playground.RunFrames(3);
+    tour.Shoot(client, fmt::format("{}-results-double-reward", mode));
+    client.Touch().Tap("DoubleRewardWindow/Frame/Take");
+    tour.playground.RunFrames(3);
+    tour.Shoot(client, fmt::format("{}-results-doubled", mode));
+}
+
+} // namespace
+
+void TourDeathmatch(Tour& tour)
+{
+    GameClient& client = tour.AddClient({.Start = EStartTarget::Deathmatch});
+    tour.Stop("deathmatch", [&] {
+        // A short round, so that the walk reaches its end soon.
+        EnterBattle(tour, client, EConfigProperty::RoomRoundDurationDeathmatch, ShortRound);
+        tour.playground.RunSeconds(FadeInOfABattle);
+        tour.Shoot(client, "deathmatch-hud");
+    });
+    BattleWindow(tour, client, "deathmatch-map", "HUD/Radar", "FullScreenMap/Viewport", "FullScreenMap/Close");
+    BattleWindow(tour, client, "battle-settings", "HUD/SettingsButton", "SettingsGeneral/Frame",
+                 "SettingsGeneral/Frame/Close");
+    tour.Stop("battle-settings-layout", [&] {
+        tour.TapWhenReady(client, "HUD/SettingsButton");
+        tour.TapWhenReady(client, "OpenControls", 2);
+        tour.Await([&] { return client.Touch().IsShown("SettingsControls"); }, 2, "the layout page did not open");
+        tour.playground.RunFrames(10);
+        tour.Shoot(client, "battle-settings-layout");
+        tour.TapWhenReady(client, "SettingsControls/Back", 2);
+        tour.TapWhenReady(client, "SettingsGeneral/Frame/Close", 2);
+    });
+    BattleWindow(tour, client, "exit-question", "ExitButton", "MessageWindow", "MessageWindow/Frame/Close");
+    tour.Stop("deathmatch-results", [&] { TourResults(tour, client, "deathmatch"); });
+}
+
+/// From the landing area by air to the ground, jumping by the button; then the player's inventory, and his death at
+/// a bot's hands, which ends his battle in the kill camera and the results.
+void TourSurvival(Tour& tour)
+{
+    constexpr float ShortLandingArea = 5;
+    constexpr float LongestFlight = 60;
+    GameClient& client = tour.AddClient({.Start = EStartTarget::Survival});
+    const auto camera = [&] { return client.Get<ICameraControllerSwitcher>().CurrentType(); };
+    const auto reachCamera = [&](ECameraControllerType type, std::string_view stage) {
+        tour.Await([&] { return camera() == type; }, LongestFlight,
+                   fmt::format("the player never got to the {}", stage));
+    };
+    tour.Stop("survival", [&] {
+        EnterBattle(tour, client, EConfigProperty::RoomLandingAreaDuration, ShortLandingArea);
+        // The landing area's own points, after the scene's fade-in.
+        tour.playground.RunSeconds(3.5f);
+        tour.Shoot(client, "survival-landing-area");
+        reachCamera(ECameraControllerType::Airplane, "airplane");
+        tour.playground.RunSeconds(2);
+        tour.Shoot(client, "survival-airplane");
+        tour.TapWhenReady(client, "AirdropButton", LongestFlight);
+        tour.playground.RunSeconds(0.5f);
+        tour.Shoot(client, "survival-fall");
+        tour.playground.RunSeconds(2);
+        tour.Shoot(client, "survival-canopy");
+        reachCamera(ECameraControllerType::FirstPerson, "ground");
+        tour.playground.RunSeconds(2);
+        tour.Shoot(client, "survival-ground");
+    });
+    BattleWindow(tour, client, "survival-map", "HUD/Radar", "FullScreenMap/Viewport", "FullScreenMap/Close");
+    BattleWindow(tour, client, "survival-inventory", "HUD/InventoryButton", "Inventory", "Inventory/Frame/Close");
+    tour.Stop("survival-death", [&] {
+        const auto& characters = client.Get<ICharactersStorage>();
+        IPlayer& player = *characters.GetPlayers().front();
+        const ICharacter* bot = nullptr;
+        for (const ICharacter* character : characters.GetCharacters())
+            if (character != &player && character->Model().IsLive())
+                bot = character;
+        if (!bot)
+            throw std::runtime_error("no bot is left to kill the player");
+        player.Model().TakeDamage(player.Model().Hp(), EHitType::Normal, EDamageType::Barrel, {}, 0, bot->Id());
+        tour.playground.RunSeconds(1);
+        tour.Shoot(client, "survival-kill-camera");
+        TourResults(tour, client, "survival");
+    });
+}
+
+void TourTraining(Tour& tour)
+{
+    GameClient& client = tour.AddClient({.Start = EStartTarget::Training});
+    tour.Stop("training", [&] {
+        tour.ReachScene(client, ESceneType::Polygon);
+        tour.playground.RunSeconds(4);
+        tour.Shoot(client, "training-range");
+    });
+}
+
+/// Only a debug build shows the button of the service window with the players table and the bot and network pages.
+void TourServiceWindow(Tour& tour)
+{
+    GameClient& client = tour.AddClient({.Start = EStartTarget::Deathmatch});
+    tour.Stop("debug build", [&] {
+        EnterBattle(tour, client, EConfigProperty::IsDebugBuild, 1);
+        // Past the battle's opening fade from black, which would dim the window's picture.
+        tour.playground.RunSeconds(FadeInOfABattle);
+    });
+    BattleWindow(tour, client, "players-table", "HUD/PlayersTableButton", "PlayersTable/Window",
+                 "PlayersTable/Window/Frame/Close");
+}
+
+} // namespace vexmoor
