@@ -155,8 +155,9 @@ void TourRankDialogue(Tour& tour, GameClient& client)
         WalkTowards(
             tour, client, RankZone, [&] { return windows.CurrentState() == EBaseWindowType::Dialogues; },
             "the rank zone");
-        // The camera arrives and the first line is typed out before its answers show.
-        tour.Await([&] { return client.Touch().CanPress("Dialogue/Box/Choices/First"); }, 10, "no answer to give");
+        // The camera arrives, the line is typed out, then its answers one after the other.
+        tour.Await([&] { return client.Touch().CanPress("Dialogue/Box/Choices/Third"); }, 10, "no answers to give");
+        tour.playground.RunSeconds(2);
         tour.Shoot(client, "rank-dialogue");
         for (const char* answer : {"First", "Second", "First"})
             tour.TapWhenReady(client, fmt::format("Dialogue/Box/Choices/{}", answer));
