@@ -10,6 +10,8 @@
 #include "contracts/characters/IPlayer.h"
 #include "contracts/hud/EGameWindowType.h"
 #include "engine/outside/AdCardView.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ListLayout.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/windows/IWindow.h"
 #include "hud/results/IBattleResultsController.h"
@@ -163,6 +165,27 @@ void TourTraining(Tour& tour)
         tour.ReachScene(client, ESceneType::Polygon);
         tour.playground.RunSeconds(4);
         tour.Shoot(client, "training-range");
+    });
+    // The backpack on the lane's table, a few steps ahead, opens its window as the player walks up to it.
+    tour.Stop("training-backpack", [&] {
+        const int thumb = client.Touch().Down("HUD/MoveStick");
+        client.Touch().MoveBy(thumb, {0, 80}, 3);
+        const bool reached =
+            tour.playground.RunUntil([&] { return client.Touch().CanPress("TakeBackpackWindow/Window/Take"); }, 5);
+        client.Touch().Up(thumb);
+        if (!reached)
+            throw std::runtime_error("walking up to the lane's backpack opened no window");
+        // Marks the first row, which Take then moves into the inventory.
+        const auto* rows =
+            client.Touch().Find("TakeBackpackWindow/Window/List").GetComponentInChildren<ui::ListLayout>();
+        if (!rows || rows->Object().Children().empty())
+            throw std::runtime_error("the backpack's window lists nothing");
+        client.Touch().Tap(*rows->Object().Children().front());
+        tour.playground.RunFrames(10);
+        tour.Shoot(client, "training-backpack");
+        client.Touch().Tap("TakeBackpackWindow/Window/Take");
+        tour.playground.RunSeconds(1);
+        tour.Shoot(client, "training-armed");
     });
 }
 
