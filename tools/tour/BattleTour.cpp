@@ -66,6 +66,20 @@ void BattleWindow(Tour& tour, GameClient& client, std::string_view name, const s
     });
 }
 
+/// Kills the player by a barrel that a living bot blew up, which ends his life as any kill would.
+void KillByABot(const GameClient& client)
+{
+    const auto& characters = client.Get<ICharactersStorage>();
+    IPlayer& player = *characters.GetPlayers().front();
+    const ICharacter* bot = nullptr;
+    for (const ICharacter* character : characters.GetCharacters())
+        if (character != &player && character->Model().IsLive())
+            bot = character;
+    if (!bot)
+        throw std::runtime_error("no bot is left to kill the player");
+    player.Model().TakeDamage(player.Model().Hp(), EHitType::Normal, EDamageType::Barrel, {}, 0, bot->Id());
+}
+
 void TourResults(Tour& tour, GameClient& client, std::string_view mode)
 {
     auto& results = client.Get<IBattleResultsController>();
@@ -108,6 +122,11 @@ void TourDeathmatch(Tour& tour)
         tour.TapWhenReady(client, "SettingsGeneral/Frame/Close", 2);
     });
     BattleWindow(tour, client, "exit-question", "ExitButton", "MessageWindow", "MessageWindow/Frame/Close");
+    tour.Stop("deathmatch-kill-camera", [&] {
+        KillByABot(client);
+        tour.playground.RunSeconds(1);
+        tour.Shoot(client, "deathmatch-kill-camera");
+    });
     tour.Stop("deathmatch-results", [&] { TourResults(tour, client, "deathmatch"); });
 }
 
@@ -143,15 +162,7 @@ void TourSurvival(Tour& tour)
     BattleWindow(tour, client, "survival-map", "HUD/Radar", "FullScreenMap/Viewport", "FullScreenMap/Close");
     BattleWindow(tour, client, "survival-inventory", "HUD/InventoryButton", "Inventory", "Inventory/Frame/Close");
     tour.Stop("survival-death", [&] {
-        const auto& characters = client.Get<ICharactersStorage>();
-        IPlayer& player = *characters.GetPlayers().front();
-        const ICharacter* bot = nullptr;
-        for (const ICharacter* character : characters.GetCharacters())
-            if (character != &player && character->Model().IsLive())
-                bot = character;
-        if (!bot)
-            throw std::runtime_error("no bot is left to kill the player");
-        player.Model().TakeDamage(player.Model().Hp(), EHitType::Normal, EDamageType::Barrel, {}, 0, bot->Id());
+        KillByABot(client);
         tour.playground.RunSeconds(1);
         tour.Shoot(client, "survival-kill-camera");
         TourResults(tour, client, "survival");
