@@ -86,8 +86,29 @@ void TourSettings(Tour& tour, GameClient& client)
         tour.playground.RunFrames(10);
         tour.Shoot(client, "hub-settings");
     });
+    // A nickname that is too short is refused in a line under the field, and the old one stays.
+    tour.Stop("settings-nickname-refused", [&] {
+        client.Touch().Type("Nickname", "ab");
+        tour.Await([&] { return client.Touch().IsShown("NicknameError"); }, 2, "a short nickname was taken");
+        tour.Shoot(client, "settings-nickname-refused");
+    });
     tour.Window(client, "settings-language", "OpenLanguage", "SettingsLanguage", "SettingsLanguage/Back");
     tour.Window(client, "settings-region", "OpenServer", "SettingsServer", "SettingsServer/Back");
+    // Another region asks before it reconnects; the player thinks better of it.
+    tour.Stop("settings-region-question", [&] {
+        tour.TapWhenReady(client, "OpenServer");
+        tour.playground.RunFrames(10);
+        const auto rows = client.Touch().Find("SettingsServer/Regions").Children();
+        const auto other = std::ranges::find_if(rows, [&](GameObject* row) { return client.Touch().CanPress(*row); });
+        if (other == rows.end())
+            throw std::runtime_error("no other region can be chosen");
+        client.Touch().Tap(**other);
+        tour.Await([&] { return client.Touch().IsShown("MessageWindow"); }, 2, "the region changed without a question");
+        tour.playground.RunFrames(10);
+        tour.Shoot(client, "settings-region-question");
+        tour.TapWhenReady(client, "MessageWindow/Cancel", 2);
+        tour.TapWhenReady(client, "SettingsServer/Back", 2);
+    });
     tour.Window(client, "settings-view-filter", "OpenViewFilter", "SettingsViewFilter", "SettingsViewFilter/Back");
     tour.Window(client, "settings-layout", "OpenControls", "SettingsControls", "SettingsControls/Back");
     tour.Stop("settings-closed", [&] { tour.TapWhenReady(client, "SettingsGeneral/Close"); });

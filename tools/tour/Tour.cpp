@@ -1,10 +1,14 @@
 #include "Tour.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "support/Fingers.h"
 
 #include <fmt/format.h>
 
 #include <iostream>
+#include <regex>
 
 namespace vexmoor
 {
@@ -38,9 +42,15 @@ void Tour::Stop(std::string_view name, const std::function<void()>& reach)
 
 void Tour::Shoot(GameClient& client, std::string_view name)
 {
-    client.SaveScreenshot(_options.Folder / fmt::format("{:02}-{}.png", ++_shots, name));
+    const std::string picture = fmt::format("{:02}-{}.png", ++_shots, name);
+    client.SaveScreenshot(_options.Folder / picture);
     for (const std::string& fault : LayoutFaults(client.GetEngine()))
-        Fault(fmt::format("{}: {}", name, fault));
+        Fault(fmt::format("{}: {}", picture, fault));
+    // A caption that a view set from its key without looking the text up.
+    static const std::regex key("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
+    for (const ui::Text* text : client.GetEngine().FindComponents<ui::Text>())
+        if (text->IsEnabled() && ui::GroupState::Of(text->Object()).IsShown() && std::regex_match(text->GetText(), key))
+            Fault(fmt::format("{}: {} shows the key {}", picture, text->Object().Path(), text->GetText()));
 }
 
 void Tour::Await(const std::function<bool()>& condition, float seconds, std::string_view what)
