@@ -2,8 +2,9 @@
 
 // A walk through the whole game by touches on a stepped clock, saving a picture of every scene and window on the way.
 // Each stop of the walk is a named step; the walk fails when a stop is not reached, when the log says anything
-// above information, when the game asks for a file that is not there, or when a shown picture has a text that
-// runs out of its box, a control smaller than a fingertip, off the screen or on top of another.
+// above information (a key with no text among it), when the game asks for a file that is not there, or when a
+// picture has a text that runs out of its box or shows a key, or a control smaller than a fingertip, off the screen
+// or on top of another.
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
