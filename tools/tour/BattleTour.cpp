@@ -130,35 +130,44 @@ void TourDeathmatch(Tour& tour)
     tour.Stop("deathmatch-results", [&] { TourResults(tour, client, "deathmatch"); });
 }
 
-/// From the landing area by air to the ground, jumping by the button; then the player's inventory, and his death at
-/// a bot's hands, which ends his battle in the kill camera and the results.
-void TourSurvival(Tour& tour)
+namespace
+{
+
+/// From the landing area by air to the ground, jumping by the button, with a picture of each stage when asked.
+void FlyToTheGround(Tour& tour, GameClient& client, const std::function<void(std::string_view)>& stage)
 {
     constexpr float ShortLandingArea = 5;
     constexpr float LongestFlight = 60;
-    GameClient& client = tour.AddClient({.Start = EStartTarget::Survival});
-    const auto camera = [&] { return client.Get<ICameraControllerSwitcher>().CurrentType(); };
-    const auto reachCamera = [&](ECameraControllerType type, std::string_view stage) {
-        tour.Await([&] { return camera() == type; }, LongestFlight,
-                   fmt::format("the player never got to the {}", stage));
+    const auto reachCamera = [&](ECameraControllerType type, std::string_view where) {
+        tour.Await([&] { return client.Get<ICameraControllerSwitcher>().CurrentType() == type; }, LongestFlight,
+                   fmt::format("the player never got to the {}", where));
     };
-    tour.Stop("survival", [&] {
-        EnterBattle(tour, client, EConfigProperty::RoomLandingAreaDuration, ShortLandingArea);
-        // The landing area's own points, after the scene's fade-in.
-        tour.playground.RunSeconds(3.5f);
-        tour.Shoot(client, "survival-landing-area");
-        reachCamera(ECameraControllerType::Airplane, "airplane");
-        tour.playground.RunSeconds(2);
-        tour.Shoot(client, "survival-airplane");
-        tour.TapWhenReady(client, "AirdropButton", LongestFlight);
-        tour.playground.RunSeconds(0.5f);
-        tour.Shoot(client, "survival-fall");
-        tour.playground.RunSeconds(2);
-        tour.Shoot(client, "survival-canopy");
-        reachCamera(ECameraControllerType::FirstPerson, "ground");
-        tour.playground.RunSeconds(2);
-        tour.Shoot(client, "survival-ground");
-    });
+    EnterBattle(tour, client, EConfigProperty::RoomLandingAreaDuration, ShortLandingArea);
+    // The landing area's own points, after the scene's fade-in.
+    tour.playground.RunSeconds(3.5f);
+    stage("survival-landing-area");
+    reachCamera(ECameraControllerType::Airplane, "airplane");
+    tour.playground.RunSeconds(2);
+    stage("survival-airplane");
+    tour.TapWhenReady(client, "AirdropButton", LongestFlight);
+    tour.playground.RunSeconds(0.5f);
+    stage("survival-fall");
+    tour.playground.RunSeconds(2);
+    stage("survival-canopy");
+    reachCamera(ECameraControllerType::FirstPerson, "ground");
+    tour.playground.RunSeconds(2);
+    stage("survival-ground");
+}
+
+} // namespace
+
+/// Survival's stages, the player's inventory, and his death at a bot's hands, which ends his battle in the kill
+/// camera and the results; then a second battle that he wins as the last one standing.
+void TourSurvival(Tour& tour)
+{
+    GameClient& client = tour.AddClient({.Start = EStartTarget::Survival});
+    tour.Stop("survival",
+              [&] { FlyToTheGround(tour, client, [&](std::string_view name) { tour.Shoot(client, name); }); });
     BattleWindow(tour, client, "survival-map", "HUD/Radar", "FullScreenMap/Viewport", "FullScreenMap/Close");
     BattleWindow(tour, client, "survival-inventory", "HUD/InventoryButton", "Inventory", "Inventory/Frame/Close");
     tour.Stop("survival-death", [&] {
@@ -166,6 +175,21 @@ void TourSurvival(Tour& tour)
         tour.playground.RunSeconds(1);
         tour.Shoot(client, "survival-kill-camera");
         TourResults(tour, client, "survival");
+    });
+
+    GameClient& winner = tour.AddClient({.Start = EStartTarget::Survival});
+    tour.Stop("survival-victory", [&] {
+        FlyToTheGround(tour, winner, [](std::string_view) {});
+        const auto& characters = winner.Get<ICharactersStorage>();
+        const IPlayer& player = *characters.GetPlayers().front();
+        for (ICharacter* character : characters.GetCharacters())
+            if (character != &player && character->Model().IsLive())
+                character->Model().TakeDamage(character->Model().Hp(), EHitType::Normal, EDamageType::Barrel, {}, 0,
+                                              player.Id());
+        auto& results = winner.Get<IBattleResultsController>();
+        tour.Await([&] { return results.IsOpen(); }, 10, "the last one standing was shown no results");
+        tour.playground.RunFrames(10);
+        tour.Shoot(winner, "survival-victory");
     });
 }
 
