@@ -235,6 +235,17 @@ void TourServiceWindow(Tour& tour)
     });
     BattleWindow(tour, client, "players-table", "HUD/PlayersTableButton", "PlayersTable/Window",
                  "PlayersTable/Window/Frame/Close");
+    // A link that is lost for good ends the battle in a notice whose button leads back to the title.
+    tour.Stop("connection-lost", [&] {
+        client.Link().Cut = true;
+        tour.Await([&] { return client.Touch().CanPress("MessageWindow/Cancel"); }, 60,
+                   "a lost link brought no notice");
+        tour.playground.RunFrames(10);
+        tour.Shoot(client, "connection-lost");
+        client.Link().Cut = false;
+        client.Touch().Tap("MessageWindow/Cancel");
+        tour.ReachScene(client, ESceneType::Login);
+    });
 }
 
 } // namespace vexmoor
