@@ -77,7 +77,10 @@ const void* Resources::Load(std::type_index type, std::string_view path, std::st
     const std::string fileName = fmt::format("{}{}", path, extension);
     auto bytes = ReadFile(fileName);
     if (!bytes)
+    {
+        _filesMissing.insert(fileName);
         return nullptr;
+    }
     if (std::ranges::find(_loading, key) != _loading.end())
         throw DataError(fileName + ": it includes itself");
 

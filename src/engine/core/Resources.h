@@ -83,6 +83,9 @@ public:
     std::optional<std::string> ReadFile(std::string_view fileName) const;
     /// Where on disk each file read so far lies, for build steps that must know what they depend on.
     const std::set<std::string>& FilesRead() const { return _filesRead; }
+    /// The files that Load or Require was asked for and did not find, for a walk through the game that must not
+    /// draw a hole where a picture belongs.
+    const std::set<std::string>& FilesMissing() const { return _filesMissing; }
     /// Lets a text stand in for a file that has not been loaded yet.
     void Override(std::string fileName, std::string bytes);
 
@@ -99,6 +102,7 @@ private:
     std::map<Key, Loaded> _loaded;
     std::vector<Key> _loading;
     mutable std::set<std::string> _filesRead;
+    std::set<std::string> _filesMissing;
 };
 
 /// A data file, not yet parsed.

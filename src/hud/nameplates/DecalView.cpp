@@ -17,6 +17,9 @@ namespace
 
 /// The field of view at which a distance is taken as it is.
 constexpr float ReferenceFieldOfView = 60;
+/// A far plate shrinks to no less than this share of its size: the range draws them to 600 m, where the shrinking
+/// alone would turn the size over into a negative one.
+constexpr float SmallestShare = 0.5f;
 
 } // namespace
 
@@ -72,7 +75,7 @@ void DecalView::UpdatePosition(Vector3 point, float distance)
     ui::Rect& rect = ui::Rect::Of(Object());
     rect.SetScreenPosition(Vector2(screen));
     if (_startSizeDelta)
-        rect.SetSizeDelta((1 - seen * _decreaseSizeByDistance) * *_startSizeDelta);
+        rect.SetSizeDelta(std::max(SmallestShare, 1 - seen * _decreaseSizeByDistance) * *_startSizeDelta);
 
     const GameObject& lens = camera->Object();
     const bool isInFront = Dot(lifted - lens.Position(), lens.Forward()) > 0;

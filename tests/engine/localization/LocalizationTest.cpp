@@ -40,6 +40,11 @@ TEST_F(LocalizationTest, TheShippedTextsAgreeWithEachOther)
             };
             ASSERT_TRUE(texts.Find("en") && texts.Find("ru"));
             EXPECT_EQ(places("en"), places("ru"));
+            // A Russian text with words in it has Cyrillic letters, whose UTF-8 starts with these bytes.
+            const std::string& russian = texts.Find("ru")->AsString();
+            const bool hasWords = std::ranges::any_of(
+                texts.Find("en")->AsString(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+            EXPECT_TRUE(!hasWords || russian.find_first_of("\xD0\xD1") != std::string::npos) << "It is not translated.";
         }
     }
 }
