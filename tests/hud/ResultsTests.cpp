@@ -107,6 +107,29 @@ TEST_F(ResultsTest, OthersSeeTheirPlaceAndTheDangerChangeWithItsSign)
     EXPECT_TRUE(Touch().IsShown("Results/Figures/TotalDanger"));
 }
 
+TEST_F(ResultsTest, EveryPressInTheBattlesWindowsClicksOnce)
+{
+    const auto expectClick = [&](const char* button) {
+        RunSeconds(0.2f);
+        EXPECT_EQ(client.ClicksSounding(), 0);
+        ASSERT_TRUE(Touch().CanPress(button)) << button;
+        Touch().Tap(button);
+        EXPECT_EQ(client.ClicksSounding(), 1) << button;
+    };
+    ASSERT_TRUE(RunUntil([&] { return Touch().CanPress("HUD/Radar"); }, 10));
+    Touch().Tap("HUD/Radar");
+    RunFrames(2);
+    expectClick("FullScreenMap/Location");
+    expectClick("FullScreenMap/Close");
+
+    ASSERT_TRUE(RunUntil([&] { return client.Get<IAds>().IsReadyRewarded(); }));
+    Open(2, 100);
+    expectClick("Results/DoubleReward");
+    WatchAd(AdCardView::RewardedSeconds);
+    expectClick("DoubleRewardWindow/Frame/Take");
+    expectClick("Results/Buttons/Exit");
+}
+
 TEST_F(ResultsTest, AWatchedVideoDoublesTheRewardAndSparesTheInterstitial)
 {
     auto& statistics = client.Get<IGameStatisticStorage>();
