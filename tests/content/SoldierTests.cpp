@@ -156,6 +156,19 @@ TEST_F(SoldierTest, TheNearPlaneNeverCutsAWeaponOpenInFirstPerson)
         }
 }
 
+TEST_F(SoldierTest, ASoldierStandingWhereABackpackFloatsSeesNoneOfItsInside)
+{
+    constexpr float FloatHeight = 1.15f;
+    constexpr float NearPlane = 0.15f;
+    const float eye = Make("Characters/Figure").Find("CameraParent")->Position().y;
+    const float lowestSeen = eye - NearPlane * std::tan(glm::radians(30.0f));
+    for (const char* backpack : {"World/BackpackDropItemGold", "World/BackpackDropItemSilver"})
+    {
+        const GameObject& item = Make(backpack);
+        EXPECT_LT(FloatHeight + item.RequireComponent<MeshRenderer>().GetMesh()->BoundsMax.y, lowestSeen) << backpack;
+    }
+}
+
 TEST_F(SoldierTest, TheDeadLieDownWithTheirGunAndRiseAtOnce)
 {
     GameObject& figure = Make("Characters/Figure");

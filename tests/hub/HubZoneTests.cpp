@@ -28,6 +28,7 @@ TEST_F(HubZoneTest, TheRankZoneOpensADialogueWhoseLastAnswerWalksBackOut)
         const std::string path = std::string("Dialogue/Box/Choices/") + button;
         ASSERT_TRUE(RunUntil([&] { return anna.Touch().CanPress(path); }, 10)) << path;
         anna.Touch().Tap(path);
+        EXPECT_EQ(anna.ClicksSounding(), 1) << path;
     };
     answer("First");
     EXPECT_FALSE(anna.Touch().CanPress("Dialogue/Box/Choices/First")) << "The next line is being typed.";

@@ -101,6 +101,19 @@ TEST_F(ControlsTest, ASlowFingerIsDamped)
     }
 }
 
+TEST_F(ControlsTest, ADragTurnsTheViewAsFarWhateverTheFramesItIsSpreadOver)
+{
+    controls.SetSensetive(1);
+    for (const int frames : {1, 3, 12})
+    {
+        const int finger = fingers.Down(InAimZone);
+        turned = {};
+        fingers.MoveBy(finger, {120, -60}, frames);
+        EXPECT_LT(Distance(turned, {120, -60}), 0.001f) << frames;
+        fingers.Up(finger);
+    }
+}
+
 TEST_F(ControlsTest, ADoubleTapRunsUntilTheNextTouchOnTheStick)
 {
     DoubleTap("ShotButtonForSniper");

@@ -14,6 +14,7 @@ std::vector<std::string> ThumbFaults(Engine& engine)
 {
     // In pixels of a 720-line screen.
     constexpr float EdgeMargin = 8;
+    constexpr float SmallestTarget = 48;
     // The stick and the aim zone are areas that reach the edges on purpose.
     constexpr float LargestButtonShare = 0.1f;
     constexpr float UnreachableHalfWidth = 0.15f;
@@ -30,7 +31,10 @@ std::vector<std::string> ThumbFaults(Engine& engine)
         const ui::Box box = ui::Rect::Of(object).ScreenBox();
         if (box.Size.x * box.Size.y > LargestButtonShare * screen.x * screen.y)
             continue;
-        const float margin = EdgeMargin * canvas->Place().ToPixels.Scale();
+        const float pixels = canvas->Place().ToPixels.Scale();
+        if (std::min(box.Size.x, box.Size.y) < SmallestTarget * pixels - 0.5f)
+            faults.push_back(object.Path() + " is smaller than a fingertip");
+        const float margin = EdgeMargin * pixels;
         if (!ui::Box{Vector2(margin), screen - 2 * margin}.Grown(0.5f).Contains(box.Min) ||
             !ui::Box{Vector2(margin), screen - 2 * margin}.Grown(0.5f).Contains(box.Max()))
             faults.push_back(object.Path() + " is too near the edge");

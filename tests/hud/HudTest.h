@@ -9,8 +9,9 @@
 namespace vexmoor
 {
 
-/// What puts the HUD's controls out of a thumb's way, a line each: those too near an edge of the screen, and those in
-/// the middle of its upper half, where neither thumb reaches while the hands hold the phone.
+/// What puts the HUD's controls out of a thumb's way, a line each: those smaller than a fingertip, those too near an
+/// edge of the screen, and those in the middle of its upper half, where neither thumb reaches while the hands hold
+/// the phone.
 std::vector<std::string> ThumbFaults(Engine& engine);
 
 /// The shipped HUD and inventory window over the armory's player, with the real HUD and input controllers.

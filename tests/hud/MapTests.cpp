@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectPools.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "frame/audio/IAudioController.h"
 #include "frame/pooling/IPoolWrapper.h"
 #include "hud/FixedDeathArea.h"
 #include "hud/HudTest.h"
@@ -97,7 +98,8 @@ protected:
                                 windows,
                                 analytics,
                                 Build(false),
-                                container};
+                                container,
+                                container.Resolve<IAudioController>()};
 };
 
 TEST_F(MapTest, NearCharactersShowFartherOnesOnlyBlinkAndTheZoomKeepsTheCentre)
@@ -151,7 +153,8 @@ TEST_F(MapTest, ADebugBuildShowsEverybodyWithinAThousand)
                                      windows,
                                      analytics,
                                      Build(true),
-                                     container};
+                                     container,
+                                     container.Resolve<IAudioController>()};
     Join<FullScreenMapView>(debugMap);
     AddPlayer({900, 0, -900}, false);
     debugMap.Initialize(player, {170, 0, 170}, {-170, 0, -170});
@@ -175,7 +178,8 @@ TEST_F(MapTest, TheDeathAreaShowsWithALineFromThePlayerToItsCentre)
                                     windows,
                                     analytics,
                                     Build(false),
-                                    container};
+                                    container,
+                                    container.Resolve<IAudioController>()};
     Join<FullScreenMapView>(zoneMap);
     zoneMap.Initialize(player, {170, 0, 170}, {-170, 0, -170});
     zoneMap.Show();

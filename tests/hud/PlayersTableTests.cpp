@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectPools.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/audio/IAudioController.h"
 #include "frame/pooling/IPoolWrapper.h"
 #include "hud/HudTest.h"
 #include "hud/playerstable/PlayersTableController.h"
@@ -78,7 +79,8 @@ protected:
         {"name": "Open", "Rect": {"at": "top-left", "size": 80, "pos": [60, -60]}, "Image": {}, "Button": {}},
         {"extends": "Ui/Battle/PlayersTable", "with": {"openButton": "Open"}}]})");
     WindowSteps windows;
-    PlayersTableController table{container.Resolve<ICharactersStorage>(), container.Resolve<IPoolWrapper>(), windows};
+    PlayersTableController table{container.Resolve<ICharactersStorage>(), container.Resolve<IPoolWrapper>(), windows,
+                                 container.Resolve<IAudioController>()};
     TabMenuController tabs;
 };
 

@@ -1,5 +1,7 @@
 #include "contracts/economy/IGameStatisticStorage.h"
 #include "engine/outside/AdCardView.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/profile/SharedData.h"
@@ -26,6 +28,13 @@ protected:
     }
 
     std::string TextOf(const std::string& path) { return Touch().Find(path).RequireComponent<ui::Text>().GetText(); }
+    /// The table and the soldier beside it stand on one colour, the win's or the loss's.
+    Color BackColor()
+    {
+        const Color table = Touch().Find("Results").RequireComponent<ui::Image>().GetColor();
+        EXPECT_EQ(Touch().Find("ResultsFigure/Camera").RequireComponent<Camera>().ClearColor(), table);
+        return table;
+    }
     Fingers& Touch() { return client.Touch(); }
     int Coins() { return client.Get<ICurrencyStorage<ECurrencyType>>().GetCurrency(ECurrencyType::Soft); }
     void Open(int rank, int reward)
@@ -55,6 +64,7 @@ TEST_F(ResultsTest, TheWinnerSeesTheWordAndPlayAgainKeepsTheRoomsMap)
     EXPECT_TRUE(won);
     EXPECT_EQ(TextOf("Results/Header"), "Victory!");
     EXPECT_EQ(TextOf("Results/Rank"), "Top #1");
+    const Color winBack = BackColor();
     EXPECT_EQ(TextOf("Results/Figures/Kills/Value"), "0");
     EXPECT_EQ(TextOf("Results/Figures/Reward/Value"), "300");
     EXPECT_FALSE(Touch().IsShown("Results/Figures/DangerChange"));
@@ -72,6 +82,9 @@ TEST_F(ResultsTest, TheWinnerSeesTheWordAndPlayAgainKeepsTheRoomsMap)
     RunFrames(1);
     EXPECT_FALSE(Touch().IsShown("Results"));
     EXPECT_FALSE(results.IsOpen());
+
+    Open(2, 300);
+    EXPECT_NE(BackColor(), winBack);
 }
 
 TEST_F(ResultsTest, OthersSeeTheirPlaceAndTheDangerChangeWithItsSign)
@@ -92,6 +105,29 @@ TEST_F(ResultsTest, OthersSeeTheirPlaceAndTheDangerChangeWithItsSign)
     EXPECT_EQ(TextOf("Results/Figures/TotalDanger/Value"), std::to_string(client.Get<SharedData>().PlayerDangerPublic));
     RunFrames(1);
     EXPECT_TRUE(Touch().IsShown("Results/Figures/TotalDanger"));
+}
+
+TEST_F(ResultsTest, EveryPressInTheBattlesWindowsClicksOnce)
+{
+    const auto expectClick = [&](const char* button) {
+        RunSeconds(0.2f);
+        EXPECT_EQ(client.ClicksSounding(), 0);
+        ASSERT_TRUE(Touch().CanPress(button)) << button;
+        Touch().Tap(button);
+        EXPECT_EQ(client.ClicksSounding(), 1) << button;
+    };
+    ASSERT_TRUE(RunUntil([&] { return Touch().CanPress("HUD/Radar"); }, 10));
+    Touch().Tap("HUD/Radar");
+    RunFrames(2);
+    expectClick("FullScreenMap/Location");
+    expectClick("FullScreenMap/Close");
+
+    ASSERT_TRUE(RunUntil([&] { return client.Get<IAds>().IsReadyRewarded(); }));
+    Open(2, 100);
+    expectClick("Results/DoubleReward");
+    WatchAd(AdCardView::RewardedSeconds);
+    expectClick("DoubleRewardWindow/Frame/Take");
+    expectClick("Results/Buttons/Exit");
 }
 
 TEST_F(ResultsTest, AWatchedVideoDoublesTheRewardAndSparesTheInterstitial)

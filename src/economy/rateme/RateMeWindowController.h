@@ -7,6 +7,7 @@
 namespace vexmoor
 {
 
+class IAudioController;
 class IBaseWindowFSM;
 class IPlayerPrefsSecure;
 
@@ -17,6 +18,8 @@ public:
     static constexpr std::string_view GameStoreLink = "market://details?id=ridgefall.arena.mobile";
     static constexpr int LowestRatingForStore = 4;
 
+    explicit RateMeWindowController(IAudioController& audio) : _audio(audio) {}
+
     void SetOnClose(Action<> onClose) override { _onClose = std::move(onClose); }
     void SetOnStars(Action<int> onStars) override { _onStars = std::move(onStars); }
     void Show() override { _binder.InvokeEvent(ERateMeWindowLogicUnit::Show); }
@@ -25,6 +28,7 @@ public:
 private:
     void BinderInitialize() override;
 
+    IAudioController& _audio;
     Action<> _onClose;
     Action<int> _onStars;
 };

@@ -30,7 +30,7 @@ public:
 
     LayerMask Layers() const { return _layers; }
     void SetLayers(LayerMask layers) { _layers = layers; }
-    /// What it shows in place of the sky.
+    /// What it shows in place of the sky. A second camera with one covers the canvases below it.
     std::optional<Color> ClearColor() const { return _clearColor; }
     void SetClearColor(std::optional<Color> color) { _clearColor = color; }
     /// A second camera has an order. It draws above the screen canvases of lower orders and below the others, with

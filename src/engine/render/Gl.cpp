@@ -278,6 +278,8 @@ void SetState(EBlend blend, EDepth depth, bool cullBackFaces)
 {
     Enable(GL_BLEND, blend == EBlend::Premultiplied);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const GLboolean writesColour = blend == EBlend::None ? GL_FALSE : GL_TRUE;
+    glColorMask(writesColour, writesColour, writesColour, writesColour);
     Enable(GL_DEPTH_TEST, depth != EDepth::Ignore);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(depth == EDepth::TestAndWrite);
@@ -301,6 +303,7 @@ bool HasAlpha()
 
 void ClearColor(const glm::vec4& color)
 {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }

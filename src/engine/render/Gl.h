@@ -164,7 +164,9 @@ private:
 enum class EBlend
 {
     Opaque,
-    Premultiplied
+    Premultiplied,
+    /// Leaves the colours alone: only the depth of what is drawn is kept.
+    None
 };
 
 enum class EDepth

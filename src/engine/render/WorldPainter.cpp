@@ -95,6 +95,9 @@ void WorldPainter::DrawSecond(const Camera& camera)
 {
     Begin(camera, false);
     _meshes.Gather(_stage, _view, 0, nullptr);
+    // A backdrop covers what the screen holds so far; without one, the camera draws over it.
+    if (const auto backdrop = camera.ClearColor())
+        gl::ClearColor(Vector4(Rgb(*backdrop), 1));
     gl::ClearDepth();
     DrawOpaque(_meshes.UpdateStatic(_stage), 0, false);
     DrawTranslucent();

@@ -170,6 +170,14 @@ void Painter::PaintList(const std::function<void()>& fill, const Matrix4& toClip
             _device->Bind(*paint.Sheet);
         _device->Triangles.Draw(firstIndex, indexCount);
     }
+    // A canvas in the world hides what lies behind it from the see-through meshes that are drawn after it.
+    if (testsDepth)
+    {
+        gl::SetState(gl::EBlend::None, gl::EDepth::TestAndWrite, false);
+        _device->Plain.Use();
+        _device->Triangles.Draw(0, _list.Indices().size());
+        gl::SetState(gl::EBlend::Premultiplied, gl::EDepth::Test, false);
+    }
 }
 
 } // namespace vexmoor::ui

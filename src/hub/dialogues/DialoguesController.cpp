@@ -1,5 +1,7 @@
 #include "hub/dialogues/DialoguesController.h"
 
+#include "frame/audio/IAudioController.h"
+
 #include <stdexcept>
 
 namespace vexmoor
@@ -42,6 +44,7 @@ void DialoguesController::ShowReplica(int index)
 
 void DialoguesController::OnChoiceClick(const ChoiceData& choice)
 {
+    _audio.PlayClick();
     switch (choice.ActionType)
     {
     case EDialogActionType::Quit:

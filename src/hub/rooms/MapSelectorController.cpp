@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/access/IEngineResourceProvider.h"
+#include "frame/audio/IAudioController.h"
 #include "hub/start/MapInfoDataProvider.h"
 
 #include <stdexcept>
@@ -19,8 +20,14 @@ using Unit = EMapSelectorLogicUnit;
 
 void MapSelectorController::BinderInitialize()
 {
-    _binder.AddListenerObject(Unit::LeftButtonPress, [this] { Step(-1); });
-    _binder.AddListenerObject(Unit::RightButtonPress, [this] { Step(1); });
+    _binder.AddListenerObject(Unit::LeftButtonPress, [this] {
+        _audio.PlayClick();
+        Step(-1);
+    });
+    _binder.AddListenerObject(Unit::RightButtonPress, [this] {
+        _audio.PlayClick();
+        Step(1);
+    });
 }
 
 void MapSelectorController::Initialize()

@@ -6,6 +6,7 @@
 namespace vexmoor
 {
 
+class IAudioController;
 class IEngineResourceProvider;
 class IMapInfoDataProvider;
 class Texture;
@@ -33,8 +34,8 @@ class MapSelectorController final : public IMapSelector
 public:
     static constexpr std::string_view IconFolder = "MapIcons/";
 
-    MapSelectorController(IMapInfoDataProvider& maps, IEngineResourceProvider& resources)
-        : _maps(maps), _resources(resources)
+    MapSelectorController(IMapInfoDataProvider& maps, IEngineResourceProvider& resources, IAudioController& audio)
+        : _maps(maps), _resources(resources), _audio(audio)
     {
     }
 
@@ -48,6 +49,7 @@ private:
 
     IMapInfoDataProvider& _maps;
     IEngineResourceProvider& _resources;
+    IAudioController& _audio;
     std::vector<const MapInfoData*> _enabledMaps;
     int _index = 0;
     EMapType _currentMap = EMapType::Map01;

@@ -4,6 +4,7 @@
 #include "contracts/characters/ICharacterModel.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
+#include "frame/audio/IAudioController.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/container/Container.h"
 #include "frame/windows/IWindow.h"
@@ -17,8 +18,9 @@ using Unit = EFullScreenMapLogicUnit;
 
 FullScreenMapController::FullScreenMapController(ICharactersStorage& characters, IPoolWrapper& pool,
                                                  IWindowFSM<EGameWindowType>& windowFsm, IAnalyticsEvents& analytics,
-                                                 IConfigsProvider<EConfigProperty>& configs, Container& container)
-    : _characters(characters), _windowFsm(windowFsm), _analytics(analytics),
+                                                 IConfigsProvider<EConfigProperty>& configs, Container& container,
+                                                 IAudioController& audio)
+    : _characters(characters), _windowFsm(windowFsm), _audio(audio), _analytics(analytics),
       _deathArea(container.TryResolve<IDeathAreaController>()), _radarPoints(pool)
 {
     // A debug build sees everybody.
@@ -29,8 +31,14 @@ FullScreenMapController::FullScreenMapController(ICharactersStorage& characters,
 
 void FullScreenMapController::BinderInitialize()
 {
-    _binder.AddListenerObject(Unit::ButtonClosePressed, [this] { _windowFsm.Advance(EGameWindowType::NothingWindow); });
-    _binder.AddListenerObject(Unit::ButtonLocationPressed, this, &FullScreenMapController::FocusOnPlayer);
+    _binder.AddListenerObject(Unit::ButtonClosePressed, [this] {
+        _audio.PlayClick();
+        _windowFsm.Advance(EGameWindowType::NothingWindow);
+    });
+    _binder.AddListenerObject(Unit::ButtonLocationPressed, [this] {
+        _audio.PlayClick();
+        FocusOnPlayer();
+    });
     _binder.AddListenerObject(Unit::OnZoomChanging, this, &FullScreenMapController::OnZoomChanging);
     _binder.AddListenerObject(Unit::OnZoomChanged, this, &FullScreenMapController::OnZoomChanged);
 }

@@ -11,6 +11,7 @@ namespace vexmoor
 
 class Container;
 class IAnalyticsEvents;
+class IAudioController;
 class ICharacter;
 class ICharactersStorage;
 class IDeathAreaController;
@@ -52,7 +53,7 @@ public:
 
     FullScreenMapController(ICharactersStorage& characters, IPoolWrapper& pool, IWindowFSM<EGameWindowType>& windowFsm,
                             IAnalyticsEvents& analytics, IConfigsProvider<EConfigProperty>& configs,
-                            Container& container);
+                            Container& container, IAudioController& audio);
 
     void Initialize(IPlayer& player, Vector3 northEast, Vector3 southWest) override;
     void Show() override;
@@ -72,6 +73,7 @@ private:
 
     ICharactersStorage& _characters;
     IWindowFSM<EGameWindowType>& _windowFsm;
+    IAudioController& _audio;
     IAnalyticsEvents& _analytics;
     /// Only Survival has one.
     IDeathAreaController* _deathArea;

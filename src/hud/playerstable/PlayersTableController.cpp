@@ -3,6 +3,7 @@
 #include "contracts/characters/ICharacter.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IStatisticContainer.h"
+#include "frame/audio/IAudioController.h"
 #include "frame/pooling/IPoolWrapper.h"
 #include "frame/windows/IWindow.h"
 #include "hud/playerstable/PlayersTableRowView.h"
@@ -30,8 +31,8 @@ bool RanksAbove(const ICharacter* one, const ICharacter* other)
 } // namespace
 
 PlayersTableController::PlayersTableController(ICharactersStorage& characters, IPoolWrapper& pool,
-                                               IWindowFSM<EGameWindowType>& windowFsm)
-    : _characters(characters), _pool(pool), _windowFsm(windowFsm)
+                                               IWindowFSM<EGameWindowType>& windowFsm, IAudioController& audio)
+    : _characters(characters), _pool(pool), _windowFsm(windowFsm), _audio(audio)
 {
     _characters.OnAddCharacter += {this, &PlayersTableController::OnCharactersChange};
     _characters.OnRemoveCharacter += {this, &PlayersTableController::OnCharactersChange};
@@ -39,9 +40,14 @@ PlayersTableController::PlayersTableController(ICharactersStorage& characters, I
 
 void PlayersTableController::BinderInitialize()
 {
-    _binder.AddListenerObject(Unit::OpenButtonPressed,
-                              [this] { _windowFsm.Advance(EGameWindowType::PlayersTableWindow); });
-    _binder.AddListenerObject(Unit::CloseButtonPressed, [this] { _windowFsm.Advance(EGameWindowType::NothingWindow); });
+    _binder.AddListenerObject(Unit::OpenButtonPressed, [this] {
+        _audio.PlayClick();
+        _windowFsm.Advance(EGameWindowType::PlayersTableWindow);
+    });
+    _binder.AddListenerObject(Unit::CloseButtonPressed, [this] {
+        _audio.PlayClick();
+        _windowFsm.Advance(EGameWindowType::NothingWindow);
+    });
 }
 
 void PlayersTableController::OnCharactersChange(ICharacter& /*character*/)

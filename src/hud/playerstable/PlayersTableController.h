@@ -7,6 +7,7 @@
 namespace vexmoor
 {
 
+class IAudioController;
 class ICharacter;
 class ICharactersStorage;
 class IPoolWrapper;
@@ -18,7 +19,8 @@ class PlayersTableController final : public IPlayersTableController, public Trac
 public:
     static constexpr std::string_view RowPrefabName = "PlayersTableRow";
 
-    PlayersTableController(ICharactersStorage& characters, IPoolWrapper& pool, IWindowFSM<EGameWindowType>& windowFsm);
+    PlayersTableController(ICharactersStorage& characters, IPoolWrapper& pool, IWindowFSM<EGameWindowType>& windowFsm,
+                           IAudioController& audio);
 
     void SetOnClose(Action<> onClose) override { _onClose = std::move(onClose); }
     void UpdatePlayersTable() override;
@@ -34,6 +36,7 @@ private:
     ICharactersStorage& _characters;
     IPoolWrapper& _pool;
     IWindowFSM<EGameWindowType>& _windowFsm;
+    IAudioController& _audio;
     Action<> _onClose;
     /// In screen order.
     std::vector<Handle<PlayersTableRowView>> _playersTableRowViews;

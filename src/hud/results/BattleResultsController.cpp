@@ -5,6 +5,7 @@
 #include "contracts/characters/IStatisticContainer.h"
 #include "contracts/economy/IDailyTasksProgressStorage.h"
 #include "contracts/economy/IGameStatisticStorage.h"
+#include "frame/audio/IAudioController.h"
 #include "frame/profile/SharedData.h"
 #include "frame/profile/SharedRestartGameData.h"
 #include "network/properties/INetworkProperties.h"
@@ -33,13 +34,17 @@ std::string SignedDelta(int delta)
 
 void BattleResultsController::BinderInitialize()
 {
-    _binder.AddListenerObject(Unit::OkButtonPress, this, &BattleResultsController::OnOkButtonPress);
-    _binder.AddListenerObject(Unit::CloseButtonPress, this, &BattleResultsController::OnCloseButtonPress);
-    _binder.AddListenerObject(Unit::RewardButtonPress, this, &BattleResultsController::OnRewardButtonPress);
-    _binder.AddListenerObject(Unit::TakeDoubleRewardButtonPress, this,
-                              &BattleResultsController::OnTakeDoubleRewardButtonPress);
-    _binder.AddListenerObject(Unit::TakeInterstitialRewardButtonPress, this,
-                              &BattleResultsController::OnTakeInterstitialRewardButtonPress);
+    using Press = void (BattleResultsController::*)();
+    for (const auto& [unit, press] :
+         {std::pair<Unit, Press>(Unit::OkButtonPress, &BattleResultsController::OnOkButtonPress),
+          {Unit::CloseButtonPress, &BattleResultsController::OnCloseButtonPress},
+          {Unit::RewardButtonPress, &BattleResultsController::OnRewardButtonPress},
+          {Unit::TakeDoubleRewardButtonPress, &BattleResultsController::OnTakeDoubleRewardButtonPress},
+          {Unit::TakeInterstitialRewardButtonPress, &BattleResultsController::OnTakeInterstitialRewardButtonPress}})
+        _binder.AddListenerObject(unit, [this, press] {
+            _audio.PlayClick();
+            (this->*press)();
+        });
 }
 
 void BattleResultsController::Initialize(IPlayer& player)

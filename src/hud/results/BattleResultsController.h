@@ -8,6 +8,7 @@ namespace vexmoor
 {
 
 class IAds;
+class IAudioController;
 class IAnalyticsEvents;
 class IDailyTasksProgressStorage;
 class IGameRoundController;
@@ -30,9 +31,10 @@ public:
                             ISharedRestartGameDataController& restart, ITranslator& translator,
                             INetworkProperties& properties, SharedData& sharedData,
                             ICurrencyStorage<ECurrencyType>& currency, IAnalyticsEvents& analytics, IAds& ads,
-                            IGameStatisticStorage& statistics)
+                            IGameStatisticStorage& statistics, IAudioController& audio)
         : _tasks(tasks), _round(round), _restart(restart), _translator(translator), _properties(properties),
-          _sharedData(sharedData), _currency(currency), _analytics(analytics), _ads(ads), _statistics(statistics)
+          _sharedData(sharedData), _currency(currency), _analytics(analytics), _ads(ads), _statistics(statistics),
+          _audio(audio)
     {
     }
 
@@ -69,6 +71,7 @@ private:
     IAnalyticsEvents& _analytics;
     IAds& _ads;
     IGameStatisticStorage& _statistics;
+    IAudioController& _audio;
 
     IPlayer* _player = nullptr;
     bool _isOpen = false;

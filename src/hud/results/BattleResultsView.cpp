@@ -1,5 +1,6 @@
 #include "hud/results/BattleResultsView.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@ void BattleResultsView::ReadFields(FieldReader& fields)
 {
     fields.Require("resultsTable", _resultsTable)
         .Require("background", _background)
+        .Require("figureCamera", _figureCamera)
         .Require("headerText", _headerText)
         .Require("rankText", _rankText)
         .Require("killsText", _killsText)
@@ -84,7 +86,9 @@ void BattleResultsView::Show(const BattleResultsData& data)
     const Color text = data.IsWinned ? _winTextColor : _loseTextColor;
     _headerText->SetColor(text);
     _rankText->SetColor(text);
-    _background->SetColor(data.IsWinned ? _winBackColor : _loseBackColor);
+    const Color back = data.IsWinned ? _winBackColor : _loseBackColor;
+    _background->SetColor(back);
+    _figureCamera->SetClearColor(back);
 }
 
 } // namespace vexmoor

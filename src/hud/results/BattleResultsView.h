@@ -7,6 +7,8 @@
 namespace vexmoor
 {
 
+class Camera;
+
 namespace ui
 {
 class Button;
@@ -25,6 +27,8 @@ private:
 
     Handle<GameObject> _resultsTable;
     Handle<ui::Image> _background;
+    /// Draws the player's soldier beside the table, on the same win or lose colour.
+    Handle<Camera> _figureCamera;
     Handle<ui::Text> _headerText;
     Handle<ui::Text> _rankText;
     Handle<ui::Text> _killsText;

@@ -108,7 +108,8 @@ TEST_F(GraphicsTest, ATranslucentTwoSidedWallIsSeenFromInside)
 
 TEST_F(GraphicsTest, ASecondCameraDrawsItsLayersBetweenTwoScreenOrders)
 {
-    Instantiate(R"({"Camera": {"order": 10, "layers": ["Showcase"]}, "position": [0, 0, -10]})");
+    auto& second = Instantiate(R"({"Camera": {"order": 10, "layers": ["Showcase"]}, "position": [0, 0, -10]})")
+                       .RequireComponent<Camera>();
     Instantiate(R"({"MeshRenderer": {"mesh": "Cube"}, "layer": "Showcase"})");
     Instantiate(R"({"MeshRenderer": {"mesh": "Cube"}, "position": [3, 0, 0]})");
     int curtainOrder = 9;
@@ -126,6 +127,12 @@ TEST_F(GraphicsTest, ASecondCameraDrawsItsLayersBetweenTwoScreenOrders)
     }
     curtainOrder = 10;
     EXPECT_EQ(At({}), Curtain);
+
+    // With a backdrop of its own it covers the screen below its order.
+    curtainOrder = 9;
+    second.SetClearColor(Color{1, 0, 1, 1});
+    EXPECT_EQ(At({3, 0, 0}), (Pixel{255, 0, 255, 255}));
+    EXPECT_GT(At({}).R, 100);
 }
 
 TEST_F(GraphicsTest, DistanceDropsSmallPiecesButNotTheBody)

@@ -31,6 +31,22 @@ TEST_F(PainterTest, CanvasesArePaintedInOrderOverTheWorld)
     EXPECT_EQ(At(picture, {640, 360 + 14}), (Pixel{255, 0, 0, 255})) << "the pin's hole is in its upper half";
 }
 
+TEST_F(PainterTest, ASeeThroughPaneTintsASignInTheWorldOnlyFromInFrontOfIt)
+{
+    resources.Override("Pane.mesh", "box 1 color=White");
+    resources.Override("Glass.material", R"({"color": "#ff000080", "unlit": true})");
+    Instantiate(R"({"children": [{"Camera": {}},
+        {"name": "Sign", "position": [0, 0, 4], "scale": 0.01, "Canvas": {"world": true}, "Rect": {"size": 100}, "Image": {"color": "#00ff00"}},
+        {"name": "Behind", "position": [-0.6, 0, 6], "scale": [1, 3, 0.1], "MeshRenderer": {"mesh": "Pane", "material": "Glass"}},
+        {"name": "InFront", "position": [0.3, 0, 3], "scale": [0.4, 3, 0.1], "MeshRenderer": {"mesh": "Pane", "material": "Glass"}}]})");
+    const Bitmap picture = Picture();
+    const Vector2 sign = fingers.PositionOf("Sign");
+    EXPECT_EQ(At(picture, sign - Vector2(40, 0)), (Pixel{0, 255, 0, 255}));
+    const Pixel tinted = At(picture, sign + Vector2(40, 0));
+    EXPECT_GT(tinted.R, 100);
+    EXPECT_LT(tinted.G, 160);
+}
+
 TEST_F(PainterTest, LettersLookTheSameAfterTheirSheetHasFilledUp)
 {
     Show(R"({"name": "Label", "Text": {"text": "The quick brown fox, съешь ещё булок ∞", "size": 30}})");

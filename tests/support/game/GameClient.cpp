@@ -1,5 +1,7 @@
 #include "support/game/GameClient.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +35,14 @@ bool GameClient::IsIn(ESceneType scene) const
 const std::vector<std::string>& GameClient::OpenedLinks() const
 {
     return dynamic_cast<RecordedLinks&>(GetEngine().Get<ILinkOpener>()).Opened;
+}
+
+int GameClient::ClicksSounding() const
+{
+    const auto sources = GetEngine().FindComponents<AudioSource>(EInactive::Include);
+    return static_cast<int>(std::ranges::count_if(sources, [](const AudioSource* source) {
+        return source->IsPlaying() && source->Settings.Clip && source->Settings.Clip->Name == "click";
+    }));
 }
 
 void GameClient::SaveScreenshot(const std::filesystem::path& name) const

@@ -48,6 +48,9 @@ public:
     const std::vector<std::string>& OpenedLinks() const;
     const std::filesystem::path& ProfilePath() const { return _profile.Path(); }
 
+    /// How many interface clicks are sounding now; one lasts a few frames.
+    int ClicksSounding() const;
+
     /// Draws the screen as it is now into `screenshots/<name>.png` beside the program, or to an absolute path.
     void SaveScreenshot(const std::filesystem::path& name) const;
 
