@@ -65,7 +65,7 @@ float ZoomOf(const Canvas& canvas, const Camera& camera)
 bool IsInSight(const Canvas& canvas, const Camera& camera)
 {
     Extent extent;
-    for (const Vector2 corner : canvas.Place().Bounds.Corners())
+    for (const Vector2& corner : canvas.Place().Bounds.Corners())
         extent.Add(canvas.Object().TransformPoint({corner, 0}));
     return canvas.Faces(camera) && Frustum(camera.WorldToClip()).Touches(extent);
 }
