@@ -1,6 +1,7 @@
 #include "support/game/GameClient.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
 #include "engine/render/Graphics.h"
@@ -67,6 +68,20 @@ void GameClient::Start()
                                          .Start = _options.Start,
                                          .IsDevelopmentBuild = _options.IsDevelopmentBuild,
                                          .Scenes = _playground._scenes});
+    if (_options.HearsTheMix)
+        _engine->Add<AudioMixer>(*_engine, EAudioOutput::Loopback);
+}
+
+std::vector<float> GameClient::Hear(float seconds)
+{
+    std::vector<float> mix;
+    for (float heard = 0; heard < seconds; heard += _playground.frameTime)
+    {
+        _playground.RunFrames(1);
+        const std::vector<float> frame = GetEngine().Get<AudioMixer>().Render(_playground.frameTime);
+        mix.insert(mix.end(), frame.begin(), frame.end());
+    }
+    return mix;
 }
 
 void GameClient::Quit()

@@ -20,6 +20,8 @@ struct ClientOptions
     ELanguage Language = ELanguage::English;
     realtime::LinkConditions Link;
     bool IsDevelopmentBuild = false;
+    /// Mixes its sounds for `Hear` instead of playing them nowhere.
+    bool HearsTheMix = false;
 };
 
 /// One player's machine, running the real application without a window. Its profile lasts as long as it does.
@@ -50,6 +52,10 @@ public:
 
     /// How many interface clicks are sounding now; one lasts a few frames.
     int ClicksSounding() const;
+
+    /// The mix of the coming frames, as left and right samples in turn, while frames run for every client. Only for a
+    /// client that hears the mix.
+    std::vector<float> Hear(float seconds);
 
     /// Draws the screen as it is now into `screenshots/<name>.png` beside the program, or to an absolute path.
     void SaveScreenshot(const std::filesystem::path& name) const;

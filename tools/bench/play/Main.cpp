@@ -1,0 +1,311 @@
+// How battles feel to a player of middling skill, over many seeds on the stepped clock: how soon a fight starts, how
+// soon a weapon is in hand, how long a Survival battle lasts, how often a newcomer wins, how many battles buy the first
+// skin, and at which range each weapon class kills fastest. One "name value" line a figure.
+
+#include "ScriptedPlayer.h"
+
+#include "characters/hitting/IAvatarHittingController.h"
+#include "characters/switcher/ICameraControllerSwitcher.h"
+#include "contracts/battle/IGameRoundController.h"
+#include "contracts/characters/ICharacterEvents.h"
+#include "contracts/characters/ICharacterModel.h"
+#include "contracts/characters/ICharactersStorage.h"
+#include "contracts/characters/IPlayer.h"
+#include "contracts/characters/IStatisticContainer.h"
+#include "contracts/economy/ISkins.h"
+#include "contracts/weapons/IInventory.h"
+#include "contracts/weapons/IInventoryWeaponGroup.h"
+#include "engine/ui/Text.h"
+#include "frame/config/IConfigsProvider.h"
+#include "frame/currency/CurrencyStorage.h"
+#include "frame/fade/IScreenFadeController.h"
+#include "frame/profile/IPlayerPrefsSecure.h"
+#include "network/connection/INetworkConnector.h"
+#include "support/core/CapturedLog.h"
+#include "support/game/Playground.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace vexmoor
+{
+namespace
+{
+
+// VEXMOOR_SEEDS plays fewer or more.
+const int Seeds = std::getenv("VEXMOOR_SEEDS") ? std::atoi(std::getenv("VEXMOOR_SEEDS")) : 16;
+constexpr float DeathmatchPlayed = 180;
+
+/// A text of its own in the results that names the place: "Top #1".
+constexpr std::string_view Winner = "Top #1";
+
+IPlayer* LocalPlayer(const GameClient& client)
+{
+    for (IPlayer* player : client.Get<ICharactersStorage>().GetPlayers())
+        if (player->IsLocal())
+            return player;
+    return nullptr;
+}
+
+int SoftBalance(const GameClient& client)
+{
+    CurrencyStorage stored(client.Get<IPlayerPrefsSecure>());
+    stored.Load();
+    return stored.GetCurrency(ECurrencyType::Soft);
+}
+
+float Median(std::vector<float> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+float Mean(const std::vector<float>& values)
+{
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0f) / static_cast<float>(values.size());
+}
+
+/// Runs a frame for every machine, after the scripted player has touched the screen for it.
+void Step(Playground& playground, ScriptedPlayer& player)
+{
+    player.Think(playground.frameTime);
+    playground.RunFrames(1);
+}
+
+GameClient& Enter(Playground& playground, EStartTarget mode)
+{
+    GameClient& client = playground.AddClientIn(ESceneType::Game, {.Start = mode});
+    const auto spawned = [&] {
+        const IPlayer* player = LocalPlayer(client);
+        return player && player->Model().IsLive() && client.Get<IScreenFadeController>().IsUnfaded();
+    };
+    if (!playground.RunUntil(spawned, 30))
+        throw std::runtime_error("The player did not spawn.");
+    return client;
+}
+
+struct DeathmatchFigures
+{
+    std::vector<float> FirstContact;
+    std::vector<float> Rewards;
+};
+
+/// From each spawn until the first enemy comes into sight or lands a hit.
+void PlayDeathmatch(uint32_t seed, DeathmatchFigures& figures)
+{
+    Playground playground(seed);
+    GameClient& client = Enter(playground, EStartTarget::Deathmatch);
+    const int balance = SoftBalance(client);
+    ScriptedPlayer player(client, seed);
+    std::optional<float> sinceSpawn = 0;
+    bool wasLive = true;
+    bool hit = false;
+    struct Watcher : Tracked
+    {
+    } watcher;
+    LocalPlayer(client)->Model().OnTakeDamage += {&watcher, [&](auto...) { hit = true; }};
+    for (float played = 0; played < DeathmatchPlayed; played += playground.frameTime)
+    {
+        Step(playground, player);
+        const IPlayer* me = LocalPlayer(client);
+        const bool isLive = me && me->Model().IsLive();
+        if (isLive && !wasLive)
+        {
+            sinceSpawn = 0;
+            hit = false;
+            player.TakeContact();
+        }
+        wasLive = isLive;
+        if (!sinceSpawn || !isLive)
+            continue;
+        *sinceSpawn += playground.frameTime;
+        if (player.TakeContact() || hit)
+        {
+            figures.FirstContact.push_back(*sinceSpawn);
+            sinceSpawn.reset();
+        }
+    }
+    const IStatisticContainer& score = LocalPlayer(client)->StatisticContainer();
+    fmt::print(stderr, "deathmatch {}: {} kills, {} deaths, {} contacts\n", seed, score.Kills(), score.Deaths(),
+               figures.FirstContact.size());
+    // To the end of the round, for the reward.
+    if (!playground.RunUntil([&] { return !client.Get<INetworkConnector>().JoinedInRoom(); }, 400))
+        throw std::runtime_error("The Deathmatch round did not end.");
+    playground.RunSeconds(2);
+    figures.Rewards.push_back(static_cast<float>(SoftBalance(client) - balance));
+}
+
+struct SurvivalFigures
+{
+    std::vector<float> FirstWeapon;
+    std::vector<float> Length;
+    std::vector<float> Places;
+    std::vector<float> Rewards;
+    int Wins = 0;
+    int Battles = 0;
+};
+
+bool IsOnFoot(const GameClient& client)
+{
+    return client.Get<ICameraControllerSwitcher>().CurrentType() == ECameraControllerType::FirstPerson;
+}
+
+/// One battle from the landing area to its end. An `observer` stands where it lands and cannot be hurt, so that the
+/// battle is seen to its end: its length is then how long the last of the bots took to fall.
+void PlaySurvival(uint32_t seed, bool observer, SurvivalFigures& figures)
+{
+    Playground playground(seed);
+    GameClient& client = Enter(playground, EStartTarget::Survival);
+    const int balance = SoftBalance(client);
+    ScriptedPlayer player(client, seed);
+    std::mt19937 random(seed);
+    const float jumpDelay = std::uniform_real_distribution(0.0f, 8.0f)(random);
+
+    const auto& round = client.Get<IGameRoundController>();
+    auto& characters = client.Get<ICharactersStorage>();
+    std::optional<float> flying, landed, armed, over, died;
+    float now = 0;
+    std::optional<float> buttonShown;
+    int byZone = 0, byOthers = 0, kills = 0;
+    std::string aliveByMinute;
+    struct Watcher : Tracked
+    {
+    } watcher;
+    std::map<std::string, int> byWeapon;
+    client.Get<ICharacterEvents>().OnKill +=
+        {&watcher, [&](ICharacter* killer, ICharacter& victim, auto, EHitType, EWeaponType weapon, EDamageType) {
+             (killer == &victim ? byZone : byOthers) += 1;
+             kills += killer && killer->IsLocalPlayer() && killer != &victim ? 1 : 0;
+             byWeapon[fmt::format("{}{}", weapon,
+                                  killer && killer != &victim
+                                      ? fmt::format("@{:.0f}", Distance(killer->Position(), victim.Position()))
+                                      : "")] += 1;
+         }};
+    while (client.Get<INetworkConnector>().JoinedInRoom() && now < 900)
+    {
+        if (!observer)
+            player.Think(playground.frameTime);
+        playground.RunFrames(1);
+        now += playground.frameTime;
+        IPlayer* me = LocalPlayer(client);
+        if (!me)
+            break;
+        if (observer)
+        {
+            // A single shot can be worth more than full health.
+            me->AvatarHittingController().SetActiveTakeDamage(false);
+            me->Model().SetHp(me->Model().MaxHp());
+        }
+        if (!flying && client.Get<ICameraControllerSwitcher>().CurrentType() == ECameraControllerType::Airplane)
+            flying = now;
+        if (flying && !landed && client.Touch().CanPress("AirdropButton"))
+        {
+            buttonShown = buttonShown.value_or(now);
+            if (now - *buttonShown > jumpDelay)
+                client.Touch().Tap("AirdropButton");
+        }
+        if (flying && !landed && IsOnFoot(client) && me->Model().IsLive())
+            landed = now;
+        if (landed && !armed && me->Model().IsLive() && me->Inventory().Weapons().ItemsCount() > 0)
+            armed = now;
+        if (!died && !me->Model().IsLive() && landed)
+            died = now;
+        const auto alive = std::ranges::count_if(characters.GetCharacters(),
+                                                 [](const ICharacter* one) { return one->Model().IsLive(); });
+        if (flying && std::fmod(now - *flying, 30.0f) < playground.frameTime)
+            aliveByMinute += fmt::format(" {}", alive);
+        if (flying && !over && (alive <= 1 || !round.RoundInProgress()) && landed)
+            over = now;
+    }
+    player.LetGo();
+    fmt::print(stderr,
+               "survival {}{}: flew {:.0f} landed {:.0f} armed {:.0f} over {:.0f} died {:.0f} left {:.0f}, {} kills; "
+               "{} by the zone, {} by others; alive every 30 s:{}\n",
+               seed, observer ? " observed" : "", flying.value_or(-1), landed.value_or(-1), armed.value_or(-1),
+               over.value_or(-1), died.value_or(-1), now, kills, byZone, byOthers, aliveByMinute);
+    for (const auto& [weapon, count] : byWeapon)
+        fmt::print(stderr, "  {} {}", weapon, count);
+    fmt::print(stderr, "\n");
+    const bool won = client.Touch().IsShown("Results/Rank") &&
+                     client.Touch().Find("Results/Rank").RequireComponent<ui::Text>().GetText() == Winner;
+    playground.RunSeconds(3);
+    if (observer)
+    {
+        if (flying && over)
+            figures.Length.push_back(*over - *flying);
+        return;
+    }
+    if (landed && armed)
+        figures.FirstWeapon.push_back(*armed - *landed);
+    figures.Wins += won ? 1 : 0;
+    ++figures.Battles;
+    figures.Rewards.push_back(static_cast<float>(SoftBalance(client) - balance));
+}
+
+/// A newcomer's balance in the hub, and the price of the cheapest skin for soft currency.
+std::pair<int, int> FirstSkin()
+{
+    Playground playground;
+    GameClient& client = playground.AddClientIn(ESceneType::Base);
+    auto* skins = client.GetBootstrapper().SceneContainer().TryResolve<IShopSkinsDataProvider>();
+    if (!skins)
+        throw std::runtime_error("The hub has no skins shop.");
+    int cheapest = 0;
+    for (const ShopSkinData& skin : skins->GetShopSkinDatas())
+        if (skin.CurrencyType == ECurrencyType::Soft && skin.CurrencyValue > 0 &&
+            (cheapest == 0 || skin.CurrencyValue < cheapest))
+            cheapest = skin.CurrencyValue;
+    return {SoftBalance(client), cheapest};
+}
+
+void Measure()
+{
+    CapturedLog log;
+    DeathmatchFigures deathmatch;
+    SurvivalFigures survival;
+    for (uint32_t seed = 1; seed <= static_cast<uint32_t>(Seeds); ++seed)
+    {
+        PlayDeathmatch(seed, deathmatch);
+        PlaySurvival(seed, false, survival);
+        PlaySurvival(seed, true, survival);
+    }
+    fmt::print("deathmatch_first_contact_s {:.1f}\n", Median(deathmatch.FirstContact));
+    fmt::print("deathmatch_first_contact_worst_s {:.1f}\n",
+               deathmatch.FirstContact.empty() ? 0 : std::ranges::max(deathmatch.FirstContact));
+    fmt::print("deathmatch_reward {:.0f}\n", Mean(deathmatch.Rewards));
+    fmt::print("survival_first_weapon_s {:.1f}\n", Median(survival.FirstWeapon));
+    fmt::print("survival_unarmed_share {:.2f}\n",
+               1 - static_cast<float>(survival.FirstWeapon.size()) / static_cast<float>(survival.Battles));
+    fmt::print("survival_battle_s {:.0f}\n", Median(survival.Length));
+    fmt::print("survival_battle_shortest_s {:.0f}\n", survival.Length.empty() ? 0 : std::ranges::min(survival.Length));
+    fmt::print("survival_battle_longest_s {:.0f}\n", survival.Length.empty() ? 0 : std::ranges::max(survival.Length));
+    fmt::print("survival_reward {:.0f}\n", Mean(survival.Rewards));
+    fmt::print("beginner_win_share {:.2f}\n",
+               static_cast<float>(survival.Wins) / static_cast<float>(std::max(1, survival.Battles)));
+    // A newcomer who plays both modes in turn.
+    const auto [balance, price] = FirstSkin();
+    const float perBattle = (Mean(deathmatch.Rewards) + Mean(survival.Rewards)) / 2;
+    fmt::print("battles_to_first_skin {:.1f}\n",
+               perBattle > 0 ? std::max(0.0f, static_cast<float>(price - balance)) / perBattle : 0);
+    fmt::print("log_errors {}\n", log.Take("rror"));
+}
+
+} // namespace
+} // namespace vexmoor
+
+int main()
+{
+    try
+    {
+        vexmoor::Measure();
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

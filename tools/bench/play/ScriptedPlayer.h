@@ -1,0 +1,82 @@
+#pragma once
+
+// A player of middling skill, for measuring how battles feel. It plays the local player of one client by touching
+// the screen: a finger on the move stick, one that drags in the aim zone, one that holds the fire button. It sees
+// what is in line of sight within its eyesight, reacts after a human's delay, and turns towards its target with a
+// lag and an error that drifts, as a thumb does.
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace vexmoor
+{
+
+class GameClient;
+class ICharacter;
+class IPlayer;
+
+struct SkillLevel
+{
+    /// Seconds between first seeing an enemy and starting to turn towards it.
+    float ReactionMean = 0.3f;
+    float ReactionSpread = 0.08f;
+    /// The share of the remaining turn that is made in a second.
+    float TurnRate = 7;
+    /// The standard deviation of the aim's drifting error, in degrees.
+    float AimError = 1.6f;
+    /// Farther than this an enemy is not noticed.
+    float Eyesight = 70;
+};
+
+class ScriptedPlayer
+{
+public:
+    ScriptedPlayer(GameClient& client, uint32_t seed, SkillLevel skill = {});
+
+    /// Decides and touches for the frame that is about to run.
+    void Think(float deltaTime);
+    /// Lifts every finger, as a player does who puts the phone down.
+    void LetGo();
+
+    /// The nearest enemy in sight now, if any.
+    const ICharacter* Target() const { return _target; }
+    /// Whether an enemy has been seen since the last call.
+    bool TakeContact() { return std::exchange(_contact, false); }
+
+private:
+    IPlayer* LocalPlayer() const;
+    const ICharacter* NearestVisibleEnemy(const IPlayer& player) const;
+    bool CanSee(const IPlayer& player, const ICharacter& other) const;
+    std::optional<Vector3> Destination(const IPlayer& player);
+    void Walk(const IPlayer& player, std::optional<Vector3> point, float deltaTime);
+    /// A press and a release within the coming frame.
+    void Tap(Vector2 position);
+    void Aim(float deltaTime, std::optional<Vector3> point);
+    /// Puts the finger down there, or lifts it; a finger that is down knows where it is.
+    void Hold(std::optional<Vector2>& finger, int id, std::optional<Vector2> position);
+    Vector3 ViewDirection() const;
+
+    GameClient& _client;
+    SkillLevel _skill;
+    std::mt19937 _random;
+    const ICharacter* _target = nullptr;
+    float _reactionLeft = 0;
+    bool _contact = false;
+    Vector2 _aimError{};
+    float _errorAge = 0;
+    std::optional<Vector3> _goal;
+    float _goalAge = 0;
+    float _pressCooldown = 0;
+    Vector3 _lastPlace{};
+    float _stuckFor = 0;
+    Vector3 _escape{};
+    float _escapeLeft = 0;
+    std::optional<Vector2> _stickFinger;
+    std::optional<Vector2> _aimFinger;
+    std::optional<Vector2> _shotFinger;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,1 @@
+vexmoor_program(bench-play tools/bench/play FLOORS game-harness ASSETS PRECOMPILED precompiled-tests)
