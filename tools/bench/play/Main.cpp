@@ -138,8 +138,12 @@ void PlayDeathmatch(uint32_t seed, DeathmatchFigures& figures)
     figures.Rewards.push_back(static_cast<float>(SoftBalance(client) - balance));
 }
 
+/// How far from their victims the kills of each weapon class were made, by bots and the player alike.
+using KillRanges = std::map<EWeaponType, std::vector<float>>;
+
 struct SurvivalFigures
 {
+    KillRanges Ranges;
     std::vector<float> FirstWeapon;
     std::vector<float> Length;
     std::vector<float> Places;
@@ -179,6 +183,8 @@ void PlaySurvival(uint32_t seed, bool observer, SurvivalFigures& figures)
         {&watcher, [&](ICharacter* killer, ICharacter& victim, auto, EHitType, EWeaponType weapon, EDamageType) {
              (killer == &victim ? byZone : byOthers) += 1;
              kills += killer && killer->IsLocalPlayer() && killer != &victim ? 1 : 0;
+             if (killer && killer != &victim)
+                 figures.Ranges[weapon].push_back(Distance(killer->Position(), victim.Position()));
              byWeapon[fmt::format("{}{}", weapon,
                                   killer && killer != &victim
                                       ? fmt::format("@{:.0f}", Distance(killer->Position(), victim.Position()))
@@ -285,6 +291,19 @@ void Measure()
     fmt::print("survival_reward {:.0f}\n", Mean(survival.Rewards));
     fmt::print("beginner_win_share {:.2f}\n",
                static_cast<float>(survival.Wins) / static_cast<float>(std::max(1, survival.Battles)));
+    // The middle half of each class's kills, by distance: where it wins its fights.
+    for (const auto& [weapon, distances] : survival.Ranges)
+    {
+        if (weapon == EWeaponType::None || distances.size() < 4)
+            continue;
+        std::vector<float> sorted = distances;
+        std::ranges::sort(sorted);
+        const std::string name = ToLower(fmt::format("{}", weapon));
+        fmt::print("kill_range_{}_m {:.0f}\n", name, Median(sorted));
+        fmt::print("kill_range_{}_from_m {:.0f}\n", name, sorted[sorted.size() / 4]);
+        fmt::print("kill_range_{}_to_m {:.0f}\n", name, sorted[sorted.size() * 3 / 4]);
+        fmt::print("kill_range_{}_kills {}\n", name, sorted.size());
+    }
     // A newcomer who plays both modes in turn.
     const auto [balance, price] = FirstSkin();
     const float perBattle = (Mean(deathmatch.Rewards) + Mean(survival.Rewards)) / 2;
