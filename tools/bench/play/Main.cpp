@@ -3,6 +3,7 @@
 // skin, and at which range each weapon class kills fastest. One "name value" line a figure.
 
 #include "ScriptedPlayer.h"
+#include "WeaponDuel.h"
 
 #include "characters/hitting/IAvatarHittingController.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
@@ -304,6 +305,36 @@ void Measure()
         fmt::print("kill_range_{}_to_m {:.0f}\n", name, sorted[sorted.size() * 3 / 4]);
         fmt::print("kill_range_{}_kills {}\n", name, sorted.size());
     }
+    // Each class's fastest weapon at each distance, and where the class beats the others by most.
+    constexpr float DuelDistances[] = {5, 10, 20, 35, 50, 65};
+    std::map<EWeaponType, std::map<float, std::vector<float>>> duels;
+    for (uint32_t seed = 1; seed <= 3; ++seed)
+        for (const DuelResult& duel : PlayDuels(seed, DuelDistances))
+            duels[duel.Type][duel.Distance].push_back(duel.Seconds);
+    std::map<EWeaponType, std::map<float, float>> fastest;
+    for (const auto& [type, byDistance] : duels)
+        for (const auto& [distance, seconds] : byDistance)
+        {
+            fastest[type][distance] = Mean(seconds);
+            fmt::print("duel_{}_{:.0f}m_s {:.2f}\n", ToLower(fmt::format("{}", type)), distance, Mean(seconds));
+        }
+    for (const auto& [type, byDistance] : fastest)
+    {
+        // Its lead over the best of the other classes, at the distance where that lead is largest.
+        std::optional<std::pair<float, float>> best;
+        for (const auto& [distance, seconds] : byDistance)
+        {
+            float others = DuelTimeout;
+            for (const auto& [other, theirs] : fastest)
+                if (other != type)
+                    others = std::min(others, theirs.at(distance));
+            if (!best || others - seconds > best->second)
+                best = std::pair(distance, others - seconds);
+        }
+        fmt::print("best_range_{}_m {:.0f}\n", ToLower(fmt::format("{}", type)), best->first);
+        fmt::print("best_range_{}_lead_s {:.2f}\n", ToLower(fmt::format("{}", type)), best->second);
+    }
+
     // A newcomer who plays both modes in turn.
     const auto [balance, price] = FirstSkin();
     const float perBattle = (Mean(deathmatch.Rewards) + Mean(survival.Rewards)) / 2;

@@ -43,6 +43,8 @@ constexpr Vector3 EyeHeight{0, 1.6f, 0};
 constexpr LayerMask SightMask = ~LayerMask{ELayer::Player, ELayer::InvisibleObstacle, ELayer::IgnoreRaycast};
 
 constexpr float CloseEnough = 2;
+/// Where a bullet takes a second to arrive.
+constexpr float FullLeadDistance = 100;
 constexpr float PreferredRange = 18;
 constexpr float RoamPatience = 40;
 constexpr float StuckPatience = 1.5f;
@@ -67,6 +69,12 @@ float PitchOf(Vector3 direction)
 float Wrap(float degrees)
 {
     return std::remainder(degrees, 360.0f);
+}
+
+/// How wide a soldier's chest looks from that far.
+float BodyWidthDegrees(float distance)
+{
+    return 2 * Degrees(std::atan2(0.25f, std::max(distance, 0.5f)));
 }
 
 bool IsArmed(const ICharacter& character)
@@ -132,15 +140,17 @@ void ScriptedPlayer::Think(float deltaTime)
     const bool engages = _target && _reactionLeft <= 0 && IsArmed(*player);
 
     Walk(*player, Destination(*player), deltaTime);
-    Aim(deltaTime, engages ? std::optional(_target->Position() + ChestHeight) : std::nullopt);
+    const std::optional<Vector3> aimPoint =
+        engages ? std::optional(AimPoint(*player, *_target)) : std::optional<Vector3>();
+    Aim(deltaTime, aimPoint);
 
     // Fire once the crosshair is on the body, as a player does who does not spray.
     bool onTarget = false;
     if (engages)
     {
-        const Vector3 toTarget = _target->Position() + ChestHeight - (player->Position() + EyeHeight);
+        const Vector3 toTarget = *aimPoint - (player->Position() + EyeHeight);
         const Vector3 view = ViewDirection();
-        const float tolerance = std::max(2.0f, Degrees(std::atan2(0.45f, Length(toTarget))));
+        const float tolerance = BodyWidthDegrees(Length(toTarget)) * 0.6f;
         onTarget = std::abs(Wrap(YawOf(toTarget) - YawOf(view))) < tolerance &&
                    std::abs(PitchOf(toTarget) - PitchOf(view)) < tolerance * 2;
     }
@@ -150,9 +160,18 @@ void ScriptedPlayer::Think(float deltaTime)
                                                        : std::nullopt);
 }
 
+// Bullets fly slowly enough that a running target must be led, and a player learns to lead it most of the way.
+Vector3 ScriptedPlayer::AimPoint(const IPlayer& player, const ICharacter& target) const
+{
+    const float share = std::min(1.0f, Distance(player.Position(), target.Position()) / FullLeadDistance);
+    return target.Position() + ChestHeight + target.Model().Velocity() * (share * (2 - share) * _skill.Lead);
+}
+
 std::optional<Vector3> ScriptedPlayer::Destination(const IPlayer& player)
 {
     _goalAge += 1.0f / 30;
+    if (_holdsGround)
+        return std::nullopt;
     const Vector3 here = player.Position();
     auto* zone = _client.GetBootstrapper().SceneContainer().TryResolve<IDeathAreaController>();
     const auto isSafe = [&](Vector3 point) { return !zone || !zone->IsShow() || zone->CheckPointInRadius(point); };
@@ -279,13 +298,19 @@ void ScriptedPlayer::Aim(float deltaTime, std::optional<Vector3> point)
     _errorAge -= deltaTime;
     if (_errorAge <= 0)
     {
-        std::normal_distribution error(0.0f, _skill.AimError);
+        // A small, far target is aimed at with more care, but never finer than the thumb allows.
+        const float width = point ? BodyWidthDegrees(Length(wanted)) : 0;
+        std::normal_distribution error(0.0f, _skill.AimErrorFloor + _skill.AimErrorPerBodyWidth * width);
         _aimError = {error(_random), error(_random) * 0.6f};
         _errorAge = 0.4f;
     }
     const Vector2 offset = point ? _aimError : Vector2();
     const float share = std::min(1.0f, _skill.TurnRate * deltaTime);
-    const float turnYaw = Wrap(YawOf(wanted) + offset.x - yaw) * share;
+    // A thumb that follows a target keeps up with most of its sweep across the view.
+    const float wantedYaw = YawOf(wanted);
+    const float sweep = point && _lastWantedYaw ? Wrap(wantedYaw - *_lastWantedYaw) * _skill.Anticipation : 0;
+    _lastWantedYaw = point ? std::optional(wantedYaw) : std::nullopt;
+    const float turnYaw = Wrap(wantedYaw + offset.x - yaw) * share + sweep;
     const float turnPitch = (PitchOf(wanted) + offset.y - pitch) * (point ? share : share * 0.3f);
     // A drag to the right turns right and one upwards raises the view, by the settings' degrees a pixel.
     const float sensitivity = _client.Get<IInputController>().Sensetive();

@@ -25,8 +25,14 @@ struct SkillLevel
     float ReactionSpread = 0.08f;
     /// The share of the remaining turn that is made in a second.
     float TurnRate = 7;
-    /// The standard deviation of the aim's drifting error, in degrees.
-    float AimError = 1.6f;
+    /// How much of a target's sweep across the view the thumb follows at once.
+    float Anticipation = 0.8f;
+    /// The share of a running target's true lead that is given.
+    float Lead = 0.7f;
+    /// The standard deviation of the aim's drifting error, in degrees: a floor, and a share of the width of the
+    /// target's chest as it looks from here.
+    float AimErrorFloor = 0.25f;
+    float AimErrorPerBodyWidth = 0.3f;
     /// Farther than this an enemy is not noticed.
     float Eyesight = 70;
 };
@@ -41,6 +47,9 @@ public:
     /// Lifts every finger, as a player does who puts the phone down.
     void LetGo();
 
+    /// Keeps it where it is, as in a duel across a field.
+    void HoldGround(bool holds) { _holdsGround = holds; }
+
     /// The nearest enemy in sight now, if any.
     const ICharacter* Target() const { return _target; }
     /// Whether an enemy has been seen since the last call.
@@ -50,6 +59,7 @@ private:
     IPlayer* LocalPlayer() const;
     const ICharacter* NearestVisibleEnemy(const IPlayer& player) const;
     bool CanSee(const IPlayer& player, const ICharacter& other) const;
+    Vector3 AimPoint(const IPlayer& player, const ICharacter& target) const;
     std::optional<Vector3> Destination(const IPlayer& player);
     void Walk(const IPlayer& player, std::optional<Vector3> point, float deltaTime);
     /// A press and a release within the coming frame.
@@ -67,9 +77,11 @@ private:
     bool _contact = false;
     Vector2 _aimError{};
     float _errorAge = 0;
+    std::optional<float> _lastWantedYaw;
     std::optional<Vector3> _goal;
     float _goalAge = 0;
     float _pressCooldown = 0;
+    bool _holdsGround = false;
     Vector3 _lastPlace{};
     float _stuckFor = 0;
     Vector3 _escape{};
