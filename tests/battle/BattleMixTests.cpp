@@ -44,10 +44,11 @@ protected:
         PeaksOf(anna.Hear(3));
     }
 
-    /// Relative to the first spawn point, facing +z.
-    void Place(GameClient& client, Vector3 offset)
+    /// Relative to the first spawn point, facing +z or along `facing`.
+    void Place(GameClient& client, Vector3 offset, Vector3 facing = Axis::Forward)
     {
-        client.Get<IPlayerSpawnerBehavior>().SpawnPlayer(PlayerOf(client), {Here() + offset, Quaternion{}, ""}, false);
+        client.Get<IPlayerSpawnerBehavior>().SpawnPlayer(PlayerOf(client), {Here() + offset, LookRotation(facing), ""},
+                                                         false);
         RunFrames(2);
     }
 
@@ -102,8 +103,8 @@ TEST_F(BattleMixTest, EachActionIsHeardFromItsSideAndDistanceAndNothingClips)
     }
 
     // Boris's shots, from either side, near and far.
-    const auto borisFiresFrom = [&](Vector3 offset) {
-        Place(boris, offset);
+    const auto borisFiresFrom = [&](Vector3 offset, Vector3 facing = Axis::Forward) {
+        Place(boris, offset, facing);
         Listen(1.5f);
         boris.Touch().Tap("ShotButton");
         return Listen();
@@ -116,6 +117,11 @@ TEST_F(BattleMixTest, EachActionIsHeardFromItsSideAndDistanceAndNothingClips)
     EXPECT_GT(left.Left, 0.05f);
     EXPECT_LT(farLeft.Left, left.Left / 2);
     EXPECT_GT(farLeft.Left, quiet.Loudest()) << "A shot 45 m away is still heard.";
+    // He fires at her from the left: his bullet is heard where it strikes beside her, not back where he stands, so her
+    // right ear hears it as it never hears a shot from over there.
+    const Heard past = borisFiresFrom({-20, 0, 0});
+    const Heard atHer = borisFiresFrom({-20, 0, 0}, Axis::Right);
+    EXPECT_GT(atHer.Right, past.Right * 5);
 
     // Both fire at once beside each other: the loudest moment of a fight.
     Place(boris, {-2, 0, 0});

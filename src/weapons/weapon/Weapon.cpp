@@ -60,8 +60,9 @@ void Weapon::ReplayShot(Vector3 position, Vector3 direction, double shotTime)
     for (int pellet = 0; pellet < WeaponData().PelletsCount; ++pellet)
     {
         IBullet& bullet = CreateBullet();
+        // A replayed bullet is heard where it strikes, as the shooter's own is, not back at the shooter.
         bullet.SetOnCollisionCallback(
-            {this, [this] { PlaySound(WeaponData().SoundBulletImpact, Owner().Position()); }});
+            {this, [this, &bullet] { PlaySound(WeaponData().SoundBulletImpact, bullet.Position()); }});
         Send(EWeaponLogicUnit::NetworkShot, NetworkShotData{position, direction, bullet, shotTime});
     }
 }
