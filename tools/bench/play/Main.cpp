@@ -147,6 +147,8 @@ struct SurvivalFigures
     KillRanges Ranges;
     std::vector<float> FirstWeapon;
     std::vector<float> Length;
+    /// From the flight's start to the win, in the battles that the player won.
+    std::vector<float> WonIn;
     std::vector<float> Places;
     std::vector<float> Rewards;
     int Wins = 0;
@@ -248,6 +250,8 @@ void PlaySurvival(uint32_t seed, bool observer, SurvivalFigures& figures)
     if (landed && armed)
         figures.FirstWeapon.push_back(*armed - *landed);
     figures.Wins += won ? 1 : 0;
+    if (won && flying && over)
+        figures.WonIn.push_back(*over - *flying);
     ++figures.Battles;
     figures.Rewards.push_back(static_cast<float>(SoftBalance(client) - balance));
 }
@@ -289,6 +293,7 @@ void Measure()
     fmt::print("survival_battle_s {:.0f}\n", Median(survival.Length));
     fmt::print("survival_battle_shortest_s {:.0f}\n", survival.Length.empty() ? 0 : std::ranges::min(survival.Length));
     fmt::print("survival_battle_longest_s {:.0f}\n", survival.Length.empty() ? 0 : std::ranges::max(survival.Length));
+    fmt::print("survival_won_battle_s {:.0f}\n", Median(survival.WonIn));
     fmt::print("survival_reward {:.0f}\n", Mean(survival.Rewards));
     fmt::print("beginner_win_share {:.2f}\n",
                static_cast<float>(survival.Wins) / static_cast<float>(std::max(1, survival.Battles)));

@@ -43,6 +43,8 @@ constexpr Vector3 EyeHeight{0, 1.6f, 0};
 constexpr LayerMask SightMask = ~LayerMask{ELayer::Player, ELayer::InvisibleObstacle, ELayer::IgnoreRaycast};
 
 constexpr float CloseEnough = 2;
+/// How long a hit keeps a player looking all around.
+constexpr float AlertSeconds = 2;
 /// Where a bullet takes a second to arrive.
 constexpr float FullLeadDistance = 100;
 constexpr float PreferredRange = 18;
@@ -107,6 +109,10 @@ bool ScriptedPlayer::CanSee(const IPlayer& player, const ICharacter& other) cons
 {
     if (Distance(player.Position(), other.Position()) > _skill.Eyesight)
         return false;
+    // One who is being shot looks all around; otherwise only what is on the screen is noticed.
+    const float offView = std::abs(Wrap(YawOf(other.Position() - player.Position()) - YawOf(ViewDirection())));
+    if (_alertFor <= 0 && offView > _skill.FieldOfView / 2)
+        return false;
     auto& engine = _client.Get<IEngineAPI>();
     return !engine.PhysicsLinecast(player.Position() + EyeHeight, other.Position() + EyeHeight, SightMask);
 }
@@ -128,6 +134,9 @@ void ScriptedPlayer::Think(float deltaTime)
     if (!player || !player->Model().IsLive() || !_client.Touch().IsShown("MoveStick"))
         return LetGo();
 
+    const int health = player->Model().Hp();
+    _alertFor = health < _lastHealth ? AlertSeconds : _alertFor - deltaTime;
+    _lastHealth = health;
     const ICharacter* seen = NearestVisibleEnemy(*player);
     if (seen != _target)
     {

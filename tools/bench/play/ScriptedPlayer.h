@@ -21,18 +21,20 @@ class IPlayer;
 struct SkillLevel
 {
     /// Seconds between first seeing an enemy and starting to turn towards it.
-    float ReactionMean = 0.3f;
-    float ReactionSpread = 0.08f;
+    float ReactionMean = 0.4f;
+    float ReactionSpread = 0.1f;
     /// The share of the remaining turn that is made in a second.
-    float TurnRate = 7;
+    float TurnRate = 6;
     /// How much of a target's sweep across the view the thumb follows at once.
-    float Anticipation = 0.8f;
+    float Anticipation = 0.6f;
     /// The share of a running target's true lead that is given.
-    float Lead = 0.7f;
+    float Lead = 0.5f;
     /// The standard deviation of the aim's drifting error, in degrees: a floor, and a share of the width of the
     /// target's chest as it looks from here.
-    float AimErrorFloor = 0.25f;
-    float AimErrorPerBodyWidth = 0.3f;
+    float AimErrorFloor = 0.4f;
+    float AimErrorPerBodyWidth = 0.35f;
+    /// Degrees across the screen, within which enemies are noticed.
+    float FieldOfView = 100;
     /// Farther than this an enemy is not noticed.
     float Eyesight = 70;
 };
@@ -82,6 +84,8 @@ private:
     float _goalAge = 0;
     float _pressCooldown = 0;
     bool _holdsGround = false;
+    int _lastHealth = 0;
+    float _alertFor = 0;
     Vector3 _lastPlace{};
     float _stuckFor = 0;
     Vector3 _escape{};
