@@ -37,6 +37,7 @@ namespace
 // VEXMOOR_SEEDS plays fewer or more.
 const int Seeds = std::getenv("VEXMOOR_SEEDS") ? std::atoi(std::getenv("VEXMOOR_SEEDS")) : 16;
 constexpr float DeathmatchPlayed = 180;
+constexpr uint32_t DuelSeeds = 6;
 
 /// A text of its own in the results that names the place: "Top #1".
 constexpr std::string_view Winner = "Top #1";
@@ -313,7 +314,7 @@ void Measure()
     // Each class's fastest weapon at each distance, and where the class beats the others by most.
     constexpr float DuelDistances[] = {5, 10, 20, 35, 50, 65};
     std::map<EWeaponType, std::map<float, std::vector<float>>> duels;
-    for (uint32_t seed = 1; seed <= 3; ++seed)
+    for (uint32_t seed = 1; seed <= DuelSeeds; ++seed)
         for (const DuelResult& duel : PlayDuels(seed, DuelDistances))
             duels[duel.Type][duel.Distance].push_back(duel.Seconds);
     std::map<EWeaponType, std::map<float, float>> fastest;
