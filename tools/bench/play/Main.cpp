@@ -105,9 +105,7 @@ void PlayDeathmatch(uint32_t seed, DeathmatchFigures& figures)
     std::optional<float> sinceSpawn = 0;
     bool wasLive = true;
     bool hit = false;
-    struct Watcher : Tracked
-    {
-    } watcher;
+    const CallbackOwner watcher;
     LocalPlayer(client)->Model().OnTakeDamage += {&watcher, [&](auto...) { hit = true; }};
     for (float played = 0; played < DeathmatchPlayed; played += playground.frameTime)
     {
@@ -179,9 +177,7 @@ void PlaySurvival(uint32_t seed, bool observer, SurvivalFigures& figures)
     std::optional<float> buttonShown;
     int byZone = 0, byOthers = 0, kills = 0;
     std::string aliveByMinute;
-    struct Watcher : Tracked
-    {
-    } watcher;
+    const CallbackOwner watcher;
     std::map<std::string, int> byWeapon;
     client.Get<ICharacterEvents>().OnKill +=
         {&watcher, [&](ICharacter* killer, ICharacter& victim, auto, EHitType, EWeaponType weapon, EDamageType) {
@@ -330,6 +326,9 @@ void Measure()
         std::optional<std::pair<float, float>> best;
         for (const auto& [distance, seconds] : byDistance)
         {
+            // Where it never kills in time it is no choice at all; a lead below zero says it is nowhere the best.
+            if (seconds >= DuelTimeout)
+                continue;
             float others = DuelTimeout;
             for (const auto& [other, theirs] : fastest)
                 if (other != type)
@@ -337,6 +336,8 @@ void Measure()
             if (!best || others - seconds > best->second)
                 best = std::pair(distance, others - seconds);
         }
+        if (!best)
+            continue;
         fmt::print("best_range_{}_m {:.0f}\n", ToLower(fmt::format("{}", type)), best->first);
         fmt::print("best_range_{}_lead_s {:.2f}\n", ToLower(fmt::format("{}", type)), best->second);
     }
