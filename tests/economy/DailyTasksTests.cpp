@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/profile/IPlayerPrefsSecure.h"
+#include "frame/profile/SharedData.h"
 #include "support/Fingers.h"
 #include "support/game/GameClient.h"
 
@@ -96,6 +97,28 @@ TEST_F(DailyTasksTest, ATakenRewardLocksItsSlotForADayAndAnEarlyFinishGivesANewT
     EXPECT_FALSE(client->Touch().IsShown(*Slot(0).Find("Lock")));
     EXPECT_EQ(Task(1).Rank, 1);
     EXPECT_EQ(Kinds().size(), 3u);
+}
+
+TEST_F(DailyTasksTest, ARespectRewardRaisesBothRatingsAlike)
+{
+    Enter();
+    auto& slots = client->Get<IDailyTasksProgressStorage>();
+    const DailyTaskData respect = client->Get<IDailyTasksDataProvider>().GetDailyTaskById(301);
+    ASSERT_EQ(respect.RewardType, ECurrencyType::Danger);
+    slots.SetDailyTaskProgressData({.Rank = respect.Rank, .TaskId = respect.Id, .Progress = respect.Value});
+    slots.SaveTasks();
+    ReEnter();
+    RunFrames(2);
+    auto& profile = client->Get<SharedData>();
+    const int publicBefore = profile.PlayerDangerPublic;
+    const int internalBefore = profile.PlayerDangerInternal;
+    const int soft = Soft();
+    EXPECT_EQ(Text(2, "Content/Progress/Label"), "1/1");
+    client->Touch().Tap(Action(2));
+    client->Touch().Tap("ItemAward/Select");
+    EXPECT_EQ(profile.PlayerDangerPublic, publicBefore + respect.RewardValue);
+    EXPECT_EQ(profile.PlayerDangerInternal, internalBefore + respect.RewardValue);
+    EXPECT_EQ(Soft(), soft);
 }
 
 } // namespace

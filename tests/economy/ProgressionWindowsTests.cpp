@@ -82,6 +82,12 @@ TEST_F(ProgressionWindowsTest, InADebugBuildTheRankWindowMovesBothRatingsByAHund
     anna.Touch().Tap("RankWindow/RemoveDanger");
     EXPECT_EQ(profile.PlayerDangerPublic, 100);
     EXPECT_EQ(profile.PlayerDangerInternal, 300);
+
+    // A rating that a bad run took below zero still climbs.
+    profile.PlayerDangerInternal = -150;
+    anna.Touch().Tap("RankWindow/AddDanger");
+    EXPECT_EQ(profile.PlayerDangerPublic, 200);
+    EXPECT_EQ(profile.PlayerDangerInternal, -50);
 }
 
 TEST_F(ProgressionWindowsTest, TheCrossPromotionOpensOnTheFirstVisitAndAfterABattleAndPaysOnce)

@@ -11,11 +11,9 @@ namespace vexmoor
 /// A band of the public danger rating; both ends belong to it.
 struct LeagueData
 {
-    /// A band that reaches this value is shown without an upper end.
-    static constexpr int OpenEnded = 9999;
-
     ELeagueType LeagueType{};
     int LowValue = 0;
+    /// From 9999 on, the rank window shows the band without an upper end.
     int HighValue = 0;
     /// Only named: the reward is always paid in soft currency.
     ECurrencyType RewardType{};

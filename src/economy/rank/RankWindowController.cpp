@@ -80,7 +80,8 @@ void RankWindowController::MoveRatings(int by)
 {
     if (!_configs.GetBooleanValue(EConfigProperty::IsDebugBuild))
         return;
-    if (_profile.PlayerDangerPublic + by <= 0 || _profile.PlayerDangerInternal + by <= 0)
+    // Only a step down must leave both ratings above zero; a step up always goes through.
+    if (by < 0 && (_profile.PlayerDangerPublic + by <= 0 || _profile.PlayerDangerInternal + by <= 0))
         return;
     _profile.PlayerDangerPublic += by;
     _profile.PlayerDangerInternal += by;

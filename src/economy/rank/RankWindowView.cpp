@@ -23,11 +23,9 @@ void RankWindowElement::ReadFields(FieldReader& fields)
         .Require("icon", _iconImage);
 }
 
-void RankWindowElement::SetValues(const LeagueData& league)
+void RankWindowElement::SetValuesText(const std::string& text)
 {
-    _valuesText->SetText(league.HighValue < LeagueData::OpenEnded
-                             ? fmt::format("{}-{}", league.LowValue, league.HighValue)
-                             : fmt::format("{}+", league.LowValue));
+    _valuesText->SetText(text);
 }
 
 void RankWindowElement::SetState(bool selected, bool interactable)
@@ -86,7 +84,9 @@ void RankWindowView::InitializeRows(std::span<const LeagueData> leagues)
         const auto league = std::ranges::find(leagues, row->LeagueType(), &LeagueData::LeagueType);
         if (league == leagues.end())
             throw std::invalid_argument("Error. No such data in leaguesData");
-        row->SetValues(*league);
+        row->SetValuesText(league->HighValue < MaxValueToReplaceSymbol
+                               ? fmt::format("{}-{}", league->LowValue, league->HighValue)
+                               : fmt::format("{}+", league->LowValue));
     }
 }
 

@@ -21,7 +21,7 @@ class RankWindowElement final : public Component
 {
 public:
     ELeagueType LeagueType() const { return _leagueType; }
-    void SetValues(const LeagueData& league);
+    void SetValuesText(const std::string& text);
     /// The player's league is framed and marked; only it and the leagues above it can be pressed.
     void SetState(bool selected, bool interactable);
 
@@ -37,6 +37,10 @@ private:
 
 class RankWindowView final : public View<ERankWindowLogicUnit>
 {
+public:
+    /// A band that reaches this value is shown without an upper end.
+    static constexpr int MaxValueToReplaceSymbol = 9999;
+
 private:
     void ReadFields(FieldReader& fields) override;
     void BinderInitialize() override;

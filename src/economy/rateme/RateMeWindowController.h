@@ -16,6 +16,7 @@ class RateMeWindowController final : public Tracked, public IRateMeWindowControl
 public:
     /// Where a rating above 3 sends the player.
     static constexpr std::string_view GameStoreLink = "market://details?id=ridgefall.arena.mobile";
+    /// Fewer stars than this are answered with thanks instead.
     static constexpr int LowestRatingForStore = 4;
 
     explicit RateMeWindowController(IAudioController& audio) : _audio(audio) {}

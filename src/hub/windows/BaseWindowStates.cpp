@@ -7,7 +7,7 @@
 #include "contracts/weapons/IWeapon.h"
 #include "economy/bank/IShopBankController.h"
 #include "economy/crosspromo/ICrossPromoWindow.h"
-#include "economy/rateme/IRateMeWindow.h"
+#include "economy/rateme/RateMeWindowController.h"
 #include "economy/skinshop/IShopSkinsController.h"
 #include "engine/web/ILinkOpener.h"
 #include "frame/messagebox/IMessageBox.h"
@@ -25,10 +25,6 @@ namespace vexmoor
 
 namespace
 {
-
-constexpr const char* StorePage = "market://details?id=ridgefall.arena.mobile";
-/// Above this many stars the player is sent to the store page; at or below it, thanked.
-constexpr int StoreRatingThreshold = 3;
 
 /// Frees the pointer and the window, and puts the game's controls aside; or the other way round.
 void LockControls(IInputController& input, bool windowUp)
@@ -121,9 +117,9 @@ void RateMeWindowState::OnExit(EBaseWindowType /*nextState*/)
 void RateMeWindowState::OnStars(int rating)
 {
     _analytics.RateUsStars(rating);
-    if (rating > StoreRatingThreshold)
+    if (rating >= RateMeWindowController::LowestRatingForStore)
     {
-        _links.Open(StorePage);
+        _links.Open(std::string(RateMeWindowController::GameStoreLink));
         SwitchTo(EBaseWindowType::MainMenu);
         return;
     }
