@@ -33,7 +33,7 @@ double SecondsSince(BenchClock::time_point start)
 
 void QuietLog::Write(ELogLevel level, std::string_view text)
 {
-    if (level != ELogLevel::Info || std::getenv("VEXMOOR_BENCH_LOG"))
+    if (level != ELogLevel::Info)
         fmt::print(stderr, "{}\n", text);
 }
 
