@@ -49,26 +49,34 @@ void MakeUntouchable(const GameClient& client)
         character->AvatarHittingController().SetActiveTakeDamage(false);
 }
 
-/// Of a camera that sees only the sky, the yardstick of the frame rates.
-double EmptyFramesPerSecond()
+/// A camera that sees only the sky, turning: the yardstick of the frame rates.
+class EmptyView
 {
-    constexpr int WarmUpFrames = 20;
-    const QuietLog quiet;
-    Resources resources(Resources::ShippedRoots());
-    Engine engine(resources);
-    engine.Get<Window>().Open({.Offscreen = !HasDisplay()});
-    engine.Get<Graphics>();
-    GameObject& camera = engine.CreateObject("Camera").AddComponent<Camera>().Object();
-    BenchClock::time_point start;
-    for (int frame = -WarmUpFrames; frame < MeasuredFrames; ++frame)
+public:
+    EmptyView()
     {
-        if (frame == 0)
-            start = BenchClock::now();
-        camera.SetEulerAngles({4, 360.0f * static_cast<float>(frame) / MeasuredFrames, 0});
-        engine.RunFrame(1.0f / 60);
+        _engine.Get<Window>().Open({.Offscreen = !HasDisplay()});
+        _engine.Get<Graphics>();
     }
-    return MeasuredFrames / SecondsSince(start);
-}
+
+    /// The seconds that those frames took.
+    double Run(int frames)
+    {
+        const BenchClock::time_point start = BenchClock::now();
+        for (int frame = 0; frame < frames; ++frame, ++_frame)
+        {
+            _camera.SetEulerAngles({4, 360.0f * static_cast<float>(_frame % MeasuredFrames) / MeasuredFrames, 0});
+            _engine.RunFrame(1.0f / 60);
+        }
+        return SecondsSince(start);
+    }
+
+private:
+    Resources _resources{Resources::ShippedRoots()};
+    Engine _engine{_resources};
+    GameObject& _camera = _engine.CreateObject("Camera").AddComponent<Camera>().Object();
+    int _frame = 0;
+};
 
 /// The player holds whichever trigger the weapon in hand has, for a second.
 void FireOnce(Battlefield& field, GameClient& client)
@@ -83,36 +91,45 @@ void FireOnce(Battlefield& field, GameClient& client)
 }
 
 /// Survival with sixteen characters, drawn at 1280x720 from the battle's first frame: the flight, the landing and the
-/// first shot, then the fight on the ground at the default quality and at the lowest.
+/// first shot, then the fight on the ground at the default quality and at the lowest. The empty view takes turns with
+/// the fight, so that both are measured on the same machine even when other work comes and goes.
 void MeasureFrames()
 {
-    const double empty = EmptyFramesPerSecond();
-    Print("frame_fps_empty", empty);
-
+    constexpr int Turns = 10;
     const QuietLog quiet;
+    EmptyView empty;
+    empty.Run(MeasuredFrames / Turns);
     Battlefield field;
     GameClient& client = field.JoinBattle(EGameMode::Survival);
     client.GetEngine().Get<Window>().Open({.Offscreen = !HasDisplay()});
-    Graphics& graphics = client.GetEngine().Get<Graphics>();
     field.followsWallClock = true;
     field.AwaitLanded(client);
     MakeUntouchable(client);
     FireOnce(field, client);
 
-    const auto framesPerSecond = [&] {
-        const BenchClock::time_point start = BenchClock::now();
-        for (int frame = 0; frame < MeasuredFrames; ++frame)
-            field.Step();
-        return MeasuredFrames / SecondsSince(start);
+    /// Frames a second of the empty view and of the fight.
+    const auto measure = [&] {
+        double emptySeconds = 0;
+        double fightSeconds = 0;
+        for (int turn = 0; turn < Turns; ++turn)
+        {
+            emptySeconds += empty.Run(MeasuredFrames / Turns);
+            const BenchClock::time_point start = BenchClock::now();
+            for (int frame = 0; frame < MeasuredFrames / Turns; ++frame)
+                field.Step();
+            fightSeconds += SecondsSince(start);
+        }
+        return std::pair(MeasuredFrames / emptySeconds, MeasuredFrames / fightSeconds);
     };
-    const double fps = framesPerSecond();
+    const auto [emptyFps, fps] = measure();
     const std::vector<double> battle = field.frameSeconds;
-    graphics.SetQuality(0);
-    const double low = framesPerSecond();
+    client.GetEngine().Get<Graphics>().SetQuality(0);
+    const auto [emptyAgainFps, low] = measure();
+    Print("frame_fps_empty", (emptyFps + emptyAgainFps) / 2);
     Print("frame_fps_default", fps);
-    Print("frame_fps_default_share", fps / empty);
+    Print("frame_fps_default_share", fps / emptyFps);
     Print("frame_fps_low", low);
-    Print("frame_fps_low_share", low / empty);
+    Print("frame_fps_low_share", low / emptyAgainFps);
     Print("frame_p99_over_median", Percentile(battle, 0.99) / Percentile(battle, 0.5));
 }
 
