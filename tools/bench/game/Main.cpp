@@ -194,7 +194,8 @@ void MeasureBattles()
 }
 
 /// Four players and twelve bots in one Survival battle; the second player to join is not the master.
-double ReceivedKibPerSecond()
+/// What the realtime link counts is what it hands over and is handed: the datagrams' own headers are not in it.
+void MeasureTraffic()
 {
     constexpr int Players = 4;
     const QuietLog quiet;
@@ -217,7 +218,11 @@ double ReceivedKibPerSecond()
     }
     if (most != 16)
         throw std::runtime_error(fmt::format("The battle had {} characters instead of 16.", most));
-    return static_cast<double>(link.Traffic().IncomingBytes) / 1024 / static_cast<double>(simulated);
+    const auto perSecond = [&](std::uint64_t count) {
+        return static_cast<double>(count) / static_cast<double>(simulated);
+    };
+    Print("client_kib_per_s", perSecond(link.Traffic().IncomingBytes) / 1024);
+    Print("client_packets_per_s", perSecond(link.Traffic().IncomingPackets));
 }
 
 void MeasureLaunchAndMemory()
@@ -235,11 +240,6 @@ void MeasureSimulation()
     const double crowded = SimulationSpeedup(EGameMode::Deathmatch, 64);
     Print("sim_speedup_64", crowded);
     Print("sim_speedup_64_share", crowded / speedup);
-}
-
-void MeasureTraffic()
-{
-    Print("client_kib_per_s", ReceivedKibPerSecond());
 }
 
 /// In this order, since the launch must come before this program starts any thread.
