@@ -31,6 +31,20 @@ bool PassesWithin(const Sweep& sweep, Vector3 center, float radius)
     return SqrLength(toCenter - sweep.Direction * along) <= radius * radius;
 }
 
+/// Whether the point lies within that distance of the box, or nearer on every axis at least.
+bool IsNear(const Aabb& box, Vector3 point, float distance)
+{
+    return point.x >= box.Min.x - distance && point.x <= box.Max.x + distance && point.z >= box.Min.z - distance &&
+           point.z <= box.Max.z + distance && point.y >= box.Min.y - distance && point.y <= box.Max.y + distance;
+}
+
+Aabb BoundsOf(const Sweep& sweep)
+{
+    const Vector3 end = sweep.Origin + sweep.Direction * sweep.Length;
+    const Vector3 thickness(sweep.Radius);
+    return {glm::min(sweep.Origin, end) - thickness, glm::max(sweep.Origin, end) + thickness};
+}
+
 RaycastHit HitAlong(const Sweep& sweep, Collider& collider, float distance, Vector3 normal)
 {
     return {&collider, sweep.Origin + sweep.Direction * distance - normal * sweep.Radius, normal, distance};
@@ -173,11 +187,17 @@ std::optional<RaycastHit> CollisionWorld::Cast(Sweep sweep, const Filter& accept
 {
     Sweep shortened = sweep;
     std::optional<RaycastHit> nearest = CastAtScenery(shortened, accepts);
+    const bool isStepping = pose == EBodyPose::Stepping;
+    // Every bullet casts against every figure in each step, so most figures must cost no more than this box.
+    const Aabb passed = BoundsOf(sweep);
     for (RigidBody* body : _bodies)
     {
         if (body->IsBullet())
             continue;
-        const bool isStepping = pose == EBodyPose::Stepping;
+        // Seen from a body that moves, the sweep shifts by no more than the body's own way through the step.
+        const float drift = isStepping ? Length(body->LastStep()) + Length(body->LeadOverObject()) : 0;
+        if (!IsNear(passed, body->Object().Position(), body->Reach() + drift))
+            continue;
         const Sweep seen = isStepping ? RelativeTo(*body, sweep) : shortened;
         if (seen.Length == 0 || !PassesWithin(seen, body->Object().Position(), body->Reach() + sweep.Radius))
             continue;

@@ -7,6 +7,8 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TreeBuilder.h"
 
+#include <malloc.h>
+
 namespace vexmoor
 {
 
@@ -85,6 +87,9 @@ void SceneManager::Unload()
     _engine.World().FreeMarked();
     _engine.Pools().Clear();
     _arena.Clear();
+    // A battle leaves the heap in pieces that the next scene never fills again: without this, each one played would
+    // keep megabytes more for good.
+    malloc_trim(0);
     OnUnloaded.RaiseEach([](auto call) { Guarded(call); });
 }
 

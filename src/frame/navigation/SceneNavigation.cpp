@@ -45,7 +45,7 @@ void SceneNavigation::LoadScene(ESceneType sceneType)
         if (!_currentLoadedScene)
         {
             _currentLoadedScene = &scene;
-            Install(scene);
+            Install(sceneType);
         }
         return;
     }
@@ -116,12 +116,14 @@ void SceneNavigation::RequestLoad(const std::string& name)
     }
 }
 
-void SceneNavigation::Install(Scene& scene)
+void SceneNavigation::Install(ESceneType sceneType)
 {
     Guarded([&] {
         try
         {
-            scene.CreateInfrastucture().Initialization();
+            EntryOf(sceneType).CreateInfrastucture().Initialization();
+            // Its first frame comes next: whoever times a start waits for this line.
+            Log::Info("SceneNavigation: installed scene - {}", sceneType);
         }
         catch (const DataError& error)
         {
@@ -143,9 +145,9 @@ void SceneNavigation::OnSceneLoaded(const std::string& name)
         return;
     // The load is over before the installer runs: one that throws must not leave every later load refused.
     _engineScenes.OnLoaded.RemoveAll(this);
-    _currentLoadedScene = &EntryOf(*_currentLoadingScene);
-    _currentLoadingScene.reset();
-    Install(*_currentLoadedScene);
+    const ESceneType sceneType = *std::exchange(_currentLoadingScene, std::nullopt);
+    _currentLoadedScene = &EntryOf(sceneType);
+    Install(sceneType);
 }
 
 void SceneNavigation::OnLoadingScreenShown()
@@ -171,7 +173,7 @@ Routine SceneNavigation::LoadSceneAsyncRoutine(ESceneType sceneType)
 
     Scene& scene = EntryOf(sceneType);
     // An installer that gives up calls StopLoadScene, which ends this routine at the wait below.
-    Install(scene);
+    Install(sceneType);
     co_await NextFrame();
 
     _currentLoadedScene = &scene;

@@ -36,7 +36,7 @@ private:
     void DisposeCurrentInstaller();
     /// A scene file that cannot be read is reported as a failed load.
     void RequestLoad(const std::string& name);
-    void Install(Scene& scene);
+    void Install(ESceneType sceneType);
     void ReportFailedLoad(const DataError& error);
     void OnSceneLoaded(const std::string& name);
     void OnLoadingScreenShown();

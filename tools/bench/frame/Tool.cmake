@@ -1,1 +1,0 @@
-vexmoor_program(bench-frame tools/bench/frame FLOORS engine ASSETS)
