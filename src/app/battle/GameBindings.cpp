@@ -201,8 +201,6 @@ void BindHud(Container& container)
     container.Bind<IFullScreenMap, FullScreenMapController>();
     container.Bind<IUiLayoutDataProvider, UiLayoutDataProvider>();
     container.Bind<IDamageIndicator, DamageIndicatorController>();
-    container.Bind<IWindowController<EGameWindowType>, WindowControllerAdvanced<EGameWindowType>>();
-    container.Bind<IWindowFSM<EGameWindowType>, GameWindowFsm>();
 }
 
 void BindBattle(Container& container)
@@ -250,9 +248,17 @@ void BindMenus(Container& container)
     container.Bind<ISettingsControlsController, SettingsControlsController>();
 }
 
+/// The window machine exists before the first view is joined, and with it the input controller that it asks for.
+void BindWindowMachine(Container& container)
+{
+    container.BindInstance<IWindowController<EGameWindowType>>(
+        container.Create<WindowControllerAdvanced<EGameWindowType>>());
+    container.BindInstance<IWindowFSM<EGameWindowType>>(container.Create<GameWindowFsm>());
+}
+
 } // namespace
 
-// A service is made when it is first asked for, so the order here does not matter.
+// A service is made when it is first asked for, so the order here does not matter, but for the window machine.
 void GameInfrastructure::BindServices()
 {
     BindFrame(_container);
@@ -263,6 +269,7 @@ void GameInfrastructure::BindServices()
     BindHud(_container);
     BindBattle(_container);
     BindMenus(_container);
+    BindWindowMachine(_container);
 }
 
 } // namespace vexmoor
