@@ -118,6 +118,7 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<ISkinAvatarInputController, LobbyAvatarInputController>();
     _container.Bind<ILobbyAvatarController, LobbyAvatarController>();
     _container.Bind<IAudioControllerBuilder, LobbyAudioControllerBuilder>();
+    _container.Bind<IWindowControllerBuilder, WindowControllerBuilderLobby>();
     _container.Bind<INetworkUiBuilder, NetworkUiLobbyBuilder>();
     _container.Bind<ISelectModeControllerBuilder, SelectModeControllerBuilder>();
     _container.Bind<IRoomCreatorControllerBuilder, RoomCreatorControllerBuilder>();
@@ -132,20 +133,11 @@ void LobbyInfrastructure::BindServices()
     _container.Bind<IGameModeProvider, GameModeProvider>();
     _container.Bind<IABTestLobbyShopFirstTab, ABTestLobbyShopFirstTab>();
     BindLobbyShopABTests(_container);
+    _container.Bind<IWindowFSMBuilder, WindowFSMBuilderLobby>();
     _container.Bind<ISettingsControlsController, SettingsControlsController>();
     _container.Bind<ISettingsGeneralController, SettingsGeneralController>();
     _container.Bind<ISettingsViewFilterController, SettingsViewFilterController>();
     _container.BindInstance<IWindowFSM<ELobbyWindowType>>(_container.Create<LobbyWindowFsm>());
-
-    // The builders that join the windows are handed the windows of the kinds that this scene has.
-    const LobbyWindows windows{
-        Get<IMainMenuController>(),           Get<ILobbyWindowsController>(),     Get<IRoomSelectorController>(),
-        Get<IRoomCreatorController>(),        Get<ISelectModeController>(),       Get<ISettingsGeneralController>(),
-        Get<ISettingsServerController>(),     Get<ISettingsLanguageController>(), Get<ISettingsControlsController>(),
-        Get<ISettingsViewFilterController>(), Get<IShopBankController>(),         Get<IShopSkinsController>(),
-        Get<IRankWindowController>()};
-    _container.BindInstance<IWindowControllerBuilder>(_container.Create<WindowControllerBuilderLobby>(windows));
-    _container.BindInstance<IWindowFSMBuilder>(_container.Create<WindowFSMBuilderLobby>(windows));
 }
 
 void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)

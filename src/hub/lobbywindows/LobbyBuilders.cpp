@@ -7,6 +7,7 @@
 #include "frame/config/IConfigsProvider.h"
 #include "frame/profile/SharedData.h"
 #include "hub/lobbywindows/LobbyWindowsController.h"
+#include "hub/menu/MainMenu.h"
 #include "hub/rooms/RoomCreatorController.h"
 #include "hub/rooms/RoomSelectorController.h"
 #include "hub/selectmode/SelectMode.h"
@@ -27,21 +28,23 @@ using enum ELobbyWindowType;
 
 void WindowControllerBuilderLobby::Build()
 {
-    _controller.AddWindow(MainMenu, _windows.MainMenu);
-    _controller.AddWindow(RoomCreatorWindow, _windows.RoomCreator);
-    _controller.AddWindow(RoomSelectorWindow, _windows.RoomSelector);
-    _controller.AddWindow(ShopBank, _windows.ShopBank);
-    _controller.AddWindow(ShopSkins, _windows.ShopSkins);
-    _controller.AddWindow(General, _windows.TabBar);
-    _controller.AddWindow(SelectMode, _windows.SelectMode);
-    _controller.AddWindow(RankWindow, _windows.Rank);
-    _controller.AddWindow(SettingsGeneral, _windows.SettingsGeneral);
-    _controller.AddWindow(SettingsServer, _windows.SettingsServer);
-    _controller.AddWindow(SettingsLanguage, _windows.SettingsLanguage);
-    _controller.AddWindow(SettingsControlls, _windows.SettingsControls);
-    _controller.AddWindow(SettingsViewFilter, _windows.SettingsViewFilter);
-    _fsm.Initialize(MainMenu);
-    _windows.TabBar.SelectWindow(MainMenu);
+    auto& controller = Get<IWindowController<ELobbyWindowType>>();
+    auto& tabBar = Get<ILobbyWindowsController>();
+    controller.AddWindow(MainMenu, Get<IMainMenuController>());
+    controller.AddWindow(RoomCreatorWindow, Get<IRoomCreatorController>());
+    controller.AddWindow(RoomSelectorWindow, Get<IRoomSelectorController>());
+    controller.AddWindow(ShopBank, Get<IShopBankController>());
+    controller.AddWindow(ShopSkins, Get<IShopSkinsController>());
+    controller.AddWindow(General, tabBar);
+    controller.AddWindow(SelectMode, Get<ISelectModeController>());
+    controller.AddWindow(RankWindow, Get<IRankWindowController>());
+    controller.AddWindow(SettingsGeneral, Get<ISettingsGeneralController>());
+    controller.AddWindow(SettingsServer, Get<ISettingsServerController>());
+    controller.AddWindow(SettingsLanguage, Get<ISettingsLanguageController>());
+    controller.AddWindow(SettingsControlls, Get<ISettingsControlsController>());
+    controller.AddWindow(SettingsViewFilter, Get<ISettingsViewFilterController>());
+    Get<IWindowFSM<ELobbyWindowType>>().Initialize(MainMenu);
+    tabBar.SelectWindow(MainMenu);
 }
 
 void WindowFSMBuilderLobby::Build()
@@ -51,45 +54,50 @@ void WindowFSMBuilderLobby::Build()
                                         switch (result)
                                         {
                                         case ESettingsWindowResult::OnOpen:
-                                            return _fsm.Advance(opened);
+                                            return Advance(opened);
                                         case ESettingsWindowResult::OnClose:
-                                            return _fsm.Advance(MainMenu);
+                                            return Advance(MainMenu);
                                         case ESettingsWindowResult::OnBack:
-                                            return _fsm.Advance(SettingsGeneral);
+                                            return Advance(SettingsGeneral);
                                         }
                                     }});
     };
-    route(_windows.SettingsGeneral, SettingsGeneral);
-    route(_windows.SettingsControls, SettingsControlls);
-    route(_windows.SettingsLanguage, SettingsLanguage);
-    route(_windows.SettingsServer, SettingsServer);
-    route(_windows.SettingsViewFilter, SettingsViewFilter);
+    route(Get<ISettingsGeneralController>(), SettingsGeneral);
+    route(Get<ISettingsControlsController>(), SettingsControlls);
+    route(Get<ISettingsLanguageController>(), SettingsLanguage);
+    route(Get<ISettingsServerController>(), SettingsServer);
+    route(Get<ISettingsViewFilterController>(), SettingsViewFilter);
 
-    _windows.ShopSkins.SubscribeWindowResult({this, [this](EShopSkinsWindowResult result) {
-                                                  switch (result)
-                                                  {
-                                                  case EShopSkinsWindowResult::OnBank:
-                                                      return _fsm.Advance(ShopBank);
-                                                  case EShopSkinsWindowResult::OnSkins:
-                                                      return _fsm.Advance(ShopSkins);
-                                                  case EShopSkinsWindowResult::OnClose:
-                                                      return _fsm.Advance(MainMenu);
-                                                  }
-                                              }});
-    _windows.ShopBank.SubscribeWindowResult({this, [this](EShopBankWindowResult result) {
-                                                 switch (result)
-                                                 {
-                                                 case EShopBankWindowResult::OnOpen:
-                                                     return _fsm.Advance(ShopBank);
-                                                 case EShopBankWindowResult::OnSkins:
-                                                     return _fsm.Advance(ShopSkins);
-                                                 case EShopBankWindowResult::OnClose:
-                                                     return _fsm.Advance(MainMenu);
-                                                 }
-                                             }});
-    _windows.Rank.SubscribeWindowResult({this, [this](ERankWindowResult result) {
-                                             _fsm.Advance(result == ERankWindowResult::Open ? RankWindow : MainMenu);
-                                         }});
+    Get<IShopSkinsController>().SubscribeWindowResult({this, [this](EShopSkinsWindowResult result) {
+                                                           switch (result)
+                                                           {
+                                                           case EShopSkinsWindowResult::OnBank:
+                                                               return Advance(ShopBank);
+                                                           case EShopSkinsWindowResult::OnSkins:
+                                                               return Advance(ShopSkins);
+                                                           case EShopSkinsWindowResult::OnClose:
+                                                               return Advance(MainMenu);
+                                                           }
+                                                       }});
+    Get<IShopBankController>().SubscribeWindowResult({this, [this](EShopBankWindowResult result) {
+                                                          switch (result)
+                                                          {
+                                                          case EShopBankWindowResult::OnOpen:
+                                                              return Advance(ShopBank);
+                                                          case EShopBankWindowResult::OnSkins:
+                                                              return Advance(ShopSkins);
+                                                          case EShopBankWindowResult::OnClose:
+                                                              return Advance(MainMenu);
+                                                          }
+                                                      }});
+    Get<IRankWindowController>().SubscribeWindowResult(
+        {this,
+         [this](ERankWindowResult result) { Advance(result == ERankWindowResult::Open ? RankWindow : MainMenu); }});
+}
+
+void WindowFSMBuilderLobby::Advance(ELobbyWindowType window)
+{
+    Get<IWindowFSM<ELobbyWindowType>>().Advance(window);
 }
 
 void LobbyAudioControllerBuilder::Build()

@@ -7,6 +7,7 @@
 #include "battle/builders/WindowBuilders.h"
 #include "contracts/hub/LobbyWindowTypes.h"
 #include "frame/common/IDisposable.h"
+#include "frame/container/SceneService.h"
 #include "frame/windows/IWindow.h"
 #include "hub/connection/NetworkUiBuilder.h"
 
@@ -16,69 +17,32 @@ namespace vexmoor
 class IAds;
 class IAudioController;
 class IAutoConnector;
-class ILobbyWindowsController;
 class INetworkConnector;
 class INetworkDiconnectObserver;
-class IRankWindowController;
-class IRoomCreatorController;
-class IRoomSelectorController;
-class ISelectModeController;
-class ISettingsControlsController;
-class ISettingsGeneralController;
-class ISettingsLanguageController;
 class ISettingsServerController;
-class ISettingsViewFilterController;
-class IShopBankController;
-class IShopSkinsController;
 class SharedData;
 enum class EConfigProperty;
 template <class T> class IConfigsProvider;
 
-/// The windows that the lobby's machine opens, of the kinds this build has.
-struct LobbyWindows
-{
-    IWindow& MainMenu;
-    ILobbyWindowsController& TabBar;
-    IRoomSelectorController& RoomSelector;
-    IRoomCreatorController& RoomCreator;
-    ISelectModeController& SelectMode;
-    ISettingsGeneralController& SettingsGeneral;
-    ISettingsServerController& SettingsServer;
-    ISettingsLanguageController& SettingsLanguage;
-    ISettingsControlsController& SettingsControls;
-    ISettingsViewFilterController& SettingsViewFilter;
-    IShopBankController& ShopBank;
-    IShopSkinsController& ShopSkins;
-    IRankWindowController& Rank;
-};
-
-class WindowControllerBuilderLobby final : public IWindowControllerBuilder
+/// Tells the lobby's window controller which window stands for which type, and opens the main menu.
+class WindowControllerBuilderLobby final : public IWindowControllerBuilder, public SceneService
 {
 public:
-    WindowControllerBuilderLobby(LobbyWindows windows, IWindowController<ELobbyWindowType>& controller,
-                                 IWindowFSM<ELobbyWindowType>& fsm)
-        : _windows(windows), _controller(controller), _fsm(fsm)
-    {
-    }
+    using SceneService::SceneService;
+
+    void Build() override;
+};
+
+/// Leads each settings page, shop and the rank window to the window that its buttons ask for.
+class WindowFSMBuilderLobby final : public IWindowFSMBuilder, public SceneService
+{
+public:
+    using SceneService::SceneService;
 
     void Build() override;
 
 private:
-    LobbyWindows _windows;
-    IWindowController<ELobbyWindowType>& _controller;
-    IWindowFSM<ELobbyWindowType>& _fsm;
-};
-
-class WindowFSMBuilderLobby final : public IWindowFSMBuilder, public Tracked
-{
-public:
-    WindowFSMBuilderLobby(LobbyWindows windows, IWindowFSM<ELobbyWindowType>& fsm) : _windows(windows), _fsm(fsm) {}
-
-    void Build() override;
-
-private:
-    LobbyWindows _windows;
-    IWindowFSM<ELobbyWindowType>& _fsm;
+    void Advance(ELobbyWindowType window);
 };
 
 /// The lobby's main menu comes back while the link is down.
