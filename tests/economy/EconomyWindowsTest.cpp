@@ -157,7 +157,7 @@ private:
         Get<IRankWindowController>().Initialize();
         Get<IDailyTasksProgressStorage>().Initialize();
         Get<IDailyTasksWindowController>().Initialize();
-        RegisterUpdatables<IShopBankController, IDailyTasksWindowController, ICrossPromoWindowBuilder>();
+        RegisterUpdatables<IDailyTasksWindowController, ICrossPromoWindowBuilder>();
     }
 
     void DisposeServices() override

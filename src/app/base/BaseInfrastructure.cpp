@@ -181,8 +181,6 @@ void BaseInfrastructure::RegisterForFrames()
 {
     RegisterUpdatables<IWalkingCamera, ISettingsServerController, IAutoConnector, IScreenFadeController,
                        IDailyTasksWindowController, ICrossPromoWindowBuilder>();
-    // The bank counts down its videos' rest.
-    RegisterUpdatables<IShopBankController>();
 }
 
 void BaseInfrastructure::DisposeServices()

@@ -236,8 +236,8 @@ void LobbyInfrastructure::BuildScene(const LobbySceneObjectStorage& objects)
 void LobbyInfrastructure::RegisterForFrames()
 {
     RegisterUpdatables<ISettingsServerController, IAutoConnector, IDailyTasksWindowController>();
-    // The room list refreshes itself, and the bank counts down its videos' rest.
-    RegisterUpdatables<IRoomSelectorController, IShopBankController>();
+    // The room list refreshes itself.
+    RegisterUpdatables<IRoomSelectorController>();
 }
 
 void LobbyInfrastructure::DisposeServices()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/binder/Binder.h"
-#include "frame/common/IUpdatable.h"
+#include "frame/common/IDisposable.h"
 #include "frame/windows/IWindow.h"
 
 namespace vexmoor
@@ -16,11 +16,7 @@ enum class EShopBankWindowResult
     OnSkins
 };
 
-/// Also counts down the resting products every frame.
-class IShopBankController : public ILogic<EShopBankLogicUnit>,
-                            public IWindow,
-                            public virtual IUpdatable,
-                            public virtual IDisposable
+class IShopBankController : public ILogic<EShopBankLogicUnit>, public IWindow, public virtual IDisposable
 {
 public:
     /// Builds the product views.

@@ -31,13 +31,6 @@ std::string AmountText(const ShopIAPData& product, const ITranslator& translator
                        GroupedDigits(product.SoftAmount));
 }
 
-/// Whole hours without padding, as in 3:05:09.
-std::string RestText(TimeSpan remaining)
-{
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
-    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 } // namespace
 
 ShopBankController::ShopBankController(IShopIAPsDataProvider& products, IAdProductsCooldownController& cooldowns,
@@ -82,10 +75,13 @@ void ShopBankController::Initialize()
         element.SetPriceImage(_services.Icons.GetCurrencySprite(product.CurrencyType));
         element.SetCooldownShown(false);
         element.SetBuyCallback(nullptr);
+        element.SetCountdownSource(nullptr);
         if (product.CurrencyType == ECurrencyType::Ad)
         {
             element.SetBuyCallback({this, [this, &product] { Take(product); }});
             element.SetCooldownShown(!_services.Cooldowns.IsProductAvailable(product.Id));
+            element.SetCountdownSource(
+                {this, [this, &product] { return _services.Cooldowns.GetRemainingTime(product.Id); }});
         }
         WriteTexts(row);
         _binder.InvokeEvent(Unit::AttachView, &element);
@@ -97,21 +93,6 @@ void ShopBankController::WriteTexts(const Row& row) const
     row.Element->SetAmountText(AmountText(*row.Product, _services.Translator));
     if (row.Product->CurrencyType == ECurrencyType::Ad)
         row.Element->SetPriceText(_services.Translator.Get("AdBuyText"));
-}
-
-void ShopBankController::CustomUpdate(float)
-{
-    for (const Row& row : _rows)
-    {
-        if (row.Product->CurrencyType != ECurrencyType::Ad)
-            continue;
-        const TimeSpan remaining = _services.Cooldowns.GetRemainingTime(row.Product->Id);
-        // The row is offered again a moment before the stored instant has passed.
-        const bool resting = remaining >= std::chrono::milliseconds(1);
-        row.Element->SetCooldownShown(resting);
-        if (resting)
-            row.Element->SetCooldownText(RestText(remaining));
-    }
 }
 
 void ShopBankController::Take(const ShopIAPData& product)

@@ -2,7 +2,6 @@
 
 #include "economy/bank/IShopBankController.h"
 #include "frame/common/GameEnums.h"
-#include "frame/common/IUpdatable.h"
 #include "services/ads/IAds.h"
 
 #include <vector>
@@ -41,7 +40,6 @@ public:
     void Close() override { _binder.InvokeEvent(EShopBankLogicUnit::Close); }
     void Dispose() override;
     /// Counts down the resting products.
-    void CustomUpdate(float deltaTime) override;
 
 private:
     struct Services

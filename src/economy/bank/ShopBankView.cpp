@@ -61,9 +61,19 @@ void ShopIAPView::SetCooldownShown(bool shown)
     _buyButton->SetInteractable(!shown);
 }
 
-void ShopIAPView::SetCooldownText(const std::string& text)
+void ShopIAPView::OnUpdate(float)
 {
-    _cooldownText->SetText(text);
+    if (!_remaining)
+        return;
+    const TimeSpan remaining = _remaining();
+    // The row is offered again a moment before the stored instant has passed.
+    const bool resting = remaining >= std::chrono::milliseconds(1);
+    SetCooldownShown(resting);
+    if (!resting)
+        return;
+    // Whole hours without padding, as in 3:05:09.
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
+    _cooldownText->SetText(fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
 void ShopBankView::ReadFields(FieldReader& fields)

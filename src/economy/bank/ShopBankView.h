@@ -23,12 +23,13 @@ public:
     void SetPriceImage(const Texture* icon) override;
     void SetPriceText(const std::string& text) override;
     void SetCooldownShown(bool shown) override;
-    void SetCooldownText(const std::string& text) override;
+    void SetCountdownSource(Callback<TimeSpan()> remaining) override { _remaining = std::move(remaining); }
     void SetBuyCallback(Action<> onBuy) override { _onBuy = std::move(onBuy); }
 
 private:
     void ReadFields(FieldReader& fields) override;
     void OnCreated() override;
+    void OnUpdate(float deltaTime) override;
 
     Handle<ui::Image> _iconImage;
     Handle<ui::Text> _amountText;
@@ -38,6 +39,7 @@ private:
     Handle<GameObject> _cooldownLayout;
     Handle<ui::Text> _cooldownText;
     Action<> _onBuy;
+    Callback<TimeSpan()> _remaining;
 };
 
 /// The bank's panel, on the object with its canvas group.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/device/DateTime.h"
 
 #include <string>
 
@@ -23,7 +24,8 @@ public:
     virtual void SetPriceText(const std::string& text) = 0;
     /// Showing the rest disables the buy control; hiding it enables it.
     virtual void SetCooldownShown(bool shown) = 0;
-    virtual void SetCooldownText(const std::string& text) = 0;
+    /// Asked every frame for the rest that remains, which the row then shows; an empty one leaves the row as it is.
+    virtual void SetCountdownSource(Callback<TimeSpan()> remaining) = 0;
     /// Replaces every earlier press handler.
     virtual void SetBuyCallback(Action<> onBuy) = 0;
 };
