@@ -4,13 +4,14 @@
 #include "contracts/economy/IIconsDataProvider.h"
 #include "contracts/economy/IItemAwardWindowController.h"
 #include "economy/bank/AdProductsCooldownController.h"
+#include "economy/bank/ShopBankView.h"
 #include "economy/bank/ShopIAPData.h"
 #include "economy/common/DigitPattern.h"
-#include "economy/common/EconomyElements.h"
 #include "engine/core/Log.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/messagebox/IMessageBox.h"
+#include "frame/pooling/IPoolWrapper.h"
 #include "services/analytics/IAnalyticsEvents.h"
 #include "services/translator/ITranslator.h"
 
@@ -34,11 +35,11 @@ std::string AmountText(const ShopIAPData& product, const ITranslator& translator
 } // namespace
 
 ShopBankController::ShopBankController(IShopIAPsDataProvider& products, IAdProductsCooldownController& cooldowns,
-                                       IEconomyElements& elements, IIconsDataProvider& icons, ITranslator& translator,
+                                       IPoolWrapper& pools, IIconsDataProvider& icons, ITranslator& translator,
                                        IAds& ads, IMessageBox& messageBox, IItemAwardWindowController& awardWindow,
                                        ICurrencyStorage<ECurrencyType>& currency, IGameStatisticStorage& statistics,
                                        IAnalyticsEvents& analytics, IAudioController& audio)
-    : _services{products,   cooldowns,   elements, icons,      translator, ads,
+    : _services{products,   cooldowns,   pools,    icons,      translator, ads,
                 messageBox, awardWindow, currency, statistics, analytics,  audio}
 {
     _services.Translator.OnLanguageChange += {this, [this] {
@@ -68,7 +69,7 @@ void ShopBankController::Initialize()
     {
         if (product.CurrencyType == ECurrencyType::IAP)
             continue;
-        IShopIAPElement& element = _services.Elements.SpawnIAPElement();
+        IShopIAPElement& element = _services.Pools.SpawnView<ShopIAPView>("IAPElement");
         const Row& row = _rows.emplace_back(Row{&product, &element});
         element.SetIcon(product.Icon);
         element.SetPriceText("-");

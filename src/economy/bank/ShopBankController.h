@@ -12,11 +12,11 @@ namespace vexmoor
 class IAdProductsCooldownController;
 class IAnalyticsEvents;
 class IAudioController;
-class IEconomyElements;
 class IGameStatisticStorage;
 class IIconsDataProvider;
 class IItemAwardWindowController;
 class IMessageBox;
+class IPoolWrapper;
 class IShopIAPElement;
 class IShopIAPsDataProvider;
 class ITranslator;
@@ -28,11 +28,10 @@ template <class T> class ICurrencyStorage;
 class ShopBankController final : public Tracked, public IShopBankController
 {
 public:
-    ShopBankController(IShopIAPsDataProvider& products, IAdProductsCooldownController& cooldowns,
-                       IEconomyElements& elements, IIconsDataProvider& icons, ITranslator& translator, IAds& ads,
-                       IMessageBox& messageBox, IItemAwardWindowController& awardWindow,
-                       ICurrencyStorage<ECurrencyType>& currency, IGameStatisticStorage& statistics,
-                       IAnalyticsEvents& analytics, IAudioController& audio);
+    ShopBankController(IShopIAPsDataProvider& products, IAdProductsCooldownController& cooldowns, IPoolWrapper& pools,
+                       IIconsDataProvider& icons, ITranslator& translator, IAds& ads, IMessageBox& messageBox,
+                       IItemAwardWindowController& awardWindow, ICurrencyStorage<ECurrencyType>& currency,
+                       IGameStatisticStorage& statistics, IAnalyticsEvents& analytics, IAudioController& audio);
 
     void Initialize() override;
     void SubscribeWindowResult(Action<EShopBankWindowResult> onWindowResult) override;
@@ -46,7 +45,7 @@ private:
     {
         IShopIAPsDataProvider& Products;
         IAdProductsCooldownController& Cooldowns;
-        IEconomyElements& Elements;
+        IPoolWrapper& Pools;
         IIconsDataProvider& Icons;
         ITranslator& Translator;
         IAds& Ads;

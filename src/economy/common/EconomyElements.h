@@ -72,15 +72,4 @@ public:
     virtual void SetActionCallback(Action<> onAction) = 0;
 };
 
-/// Makes the rows of the economy's lists; in a scene they come out of its pools.
-class IEconomyElements
-{
-public:
-    virtual ~IEconomyElements() = default;
-
-    virtual IShopIAPElement& SpawnIAPElement() = 0;
-    virtual IShopSkinElement& SpawnSkinElement() = 0;
-    virtual IDailyTaskElement& SpawnDailyTaskElement() = 0;
-};
-
 } // namespace vexmoor

@@ -6,7 +6,6 @@
 #include "economy/bank/AdProductsCooldownController.h"
 #include "economy/bank/ShopBankController.h"
 #include "economy/bank/ShopIAPsDataProvider.h"
-#include "economy/common/PooledEconomyElements.h"
 #include "economy/crosspromo/CrossPromoWindowBuilder.h"
 #include "economy/crosspromo/CrossPromoWindowController.h"
 #include "economy/leagues/LeagueDataProvider.h"
@@ -27,7 +26,6 @@ namespace vexmoor
 
 void BindEconomyShops(Container& container)
 {
-    container.Bind<IEconomyElements, PooledEconomyElements>();
     container.Bind<IIconsDataProvider, IconsDataProvider>();
     container.Bind<IItemAwardWindowController, ItemAwardWindowController>();
     container.Bind<IGameStatisticStorage, GameStatisticStorage>();

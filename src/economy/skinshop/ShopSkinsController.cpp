@@ -5,11 +5,12 @@
 #include "contracts/economy/IItemAwardWindowController.h"
 #include "contracts/economy/ISkins.h"
 #include "economy/common/DigitPattern.h"
-#include "economy/common/EconomyElements.h"
+#include "economy/skinshop/ShopSkinsView.h"
 #include "frame/access/IEngineAPI.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/messagebox/IMessageBox.h"
+#include "frame/pooling/IPoolWrapper.h"
 #include "frame/profile/SharedData.h"
 #include "services/analytics/IAnalyticsEvents.h"
 #include "services/translator/ITranslator.h"
@@ -20,12 +21,12 @@ namespace vexmoor
 using Unit = EShopSkinsLogicUnit;
 
 ShopSkinsController::ShopSkinsController(IShopSkinsDataProvider& catalogue, IShopSkinsStorage& owned,
-                                         SharedData& profile, IEconomyElements& elements, IIconsDataProvider& icons,
+                                         SharedData& profile, IPoolWrapper& pools, IIconsDataProvider& icons,
                                          ITranslator& translator, IAds& ads, IMessageBox& messageBox,
                                          IItemAwardWindowController& awardWindow,
                                          ICurrencyStorage<ECurrencyType>& currency, IGameStatisticStorage& statistics,
                                          IAnalyticsEvents& analytics, IAudioController& audio, IEngineAPI& engine)
-    : _services{catalogue,  owned,       profile,  elements,   icons,     translator, ads,
+    : _services{catalogue,  owned,       profile,  pools,      icons,     translator, ads,
                 messageBox, awardWindow, currency, statistics, analytics, audio,      engine}
 {
     _services.Translator.OnLanguageChange += {this, [this] {
@@ -65,7 +66,7 @@ void ShopSkinsController::Initialize(ISkinAvatarController& skinAvatarController
 
 void ShopSkinsController::CreateEntry(const ShopSkinData& skin)
 {
-    IShopSkinElement& element = _services.Elements.SpawnSkinElement();
+    IShopSkinElement& element = _services.Pools.SpawnView<ShopSkinView>("SkinElement");
     Entry& entry = _entries.emplace_back(Entry{&skin, &element, skin.Name});
     element.SetIcon(skin.Icon);
     element.SetIsBuyedState(skin.IsDefault || skin.CurrencyType == ECurrencyType::IAP ||

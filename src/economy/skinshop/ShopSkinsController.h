@@ -13,12 +13,12 @@ namespace vexmoor
 
 class IAnalyticsEvents;
 class IAudioController;
-class IEconomyElements;
 class IEngineAPI;
 class IGameStatisticStorage;
 class IIconsDataProvider;
 class IItemAwardWindowController;
 class IMessageBox;
+class IPoolWrapper;
 class IShopSkinElement;
 class IShopSkinsDataProvider;
 class IShopSkinsStorage;
@@ -35,7 +35,7 @@ public:
     static constexpr float TimeRefreshAdsState = 2;
 
     ShopSkinsController(IShopSkinsDataProvider& catalogue, IShopSkinsStorage& owned, SharedData& profile,
-                        IEconomyElements& elements, IIconsDataProvider& icons, ITranslator& translator, IAds& ads,
+                        IPoolWrapper& pools, IIconsDataProvider& icons, ITranslator& translator, IAds& ads,
                         IMessageBox& messageBox, IItemAwardWindowController& awardWindow,
                         ICurrencyStorage<ECurrencyType>& currency, IGameStatisticStorage& statistics,
                         IAnalyticsEvents& analytics, IAudioController& audio, IEngineAPI& engine);
@@ -54,7 +54,7 @@ private:
         IShopSkinsDataProvider& Catalogue;
         IShopSkinsStorage& Owned;
         SharedData& Profile;
-        IEconomyElements& Elements;
+        IPoolWrapper& Pools;
         IIconsDataProvider& Icons;
         ITranslator& Translator;
         IAds& Ads;

@@ -1,12 +1,13 @@
 #include "economy/tasks/DailyTasksWindowController.h"
 
 #include "contracts/economy/IIconsDataProvider.h"
-#include "economy/common/EconomyElements.h"
 #include "economy/tasks/DailyTasksDataProvider.h"
+#include "economy/tasks/DailyTasksWindowView.h"
 #include "engine/core/Random.h"
 #include "frame/access/IEngineTimeProvider.h"
 #include "frame/audio/IAudioController.h"
 #include "frame/currency/ICurrencyStorage.h"
+#include "frame/pooling/IPoolWrapper.h"
 #include "services/analytics/IAnalyticsEvents.h"
 #include "services/translator/ITranslator.h"
 
@@ -25,7 +26,7 @@ void DailyTasksWindowController::Initialize()
             continue;
         const DailyTaskProgressData content = stored ? *stored : NewContent(*task);
         anyNew = anyNew || !stored;
-        IDailyTaskElement& view = _services.Elements.SpawnDailyTaskElement();
+        IDailyTaskElement& view = _services.Pools.SpawnView<DailyTaskView>("DailyTask");
         _services.Slots.SetDailyTaskProgressData(content);
         const Slot& slot = _slots.emplace_back(Slot{task, content, &view});
         ShowSlot(slot);

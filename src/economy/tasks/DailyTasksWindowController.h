@@ -13,9 +13,9 @@ class IAnalyticsEvents;
 class IAudioController;
 class IDailyTaskElement;
 class IDailyTasksDataProvider;
-class IEconomyElements;
 class IEngineTimeProvider;
 class IIconsDataProvider;
+class IPoolWrapper;
 class ITranslator;
 class Random;
 template <class T> class ICurrencyStorage;
@@ -29,11 +29,11 @@ public:
 
     DailyTasksWindowController(IDailyTasksDataProvider& tasks, IDailyTasksProgressStorage& slots,
                                IDailyTaskAwardBehavior& awardBehavior, IDailyTaskSkipMessage& skipMessage,
-                               IEconomyElements& elements, IIconsDataProvider& icons, IEngineTimeProvider& time,
+                               IPoolWrapper& pools, IIconsDataProvider& icons, IEngineTimeProvider& time,
                                ITranslator& translator, ICurrencyStorage<ECurrencyType>& currency, IAds& ads,
                                IAnalyticsEvents& analytics, IAudioController& audio, Random& dice)
-        : _services{tasks,      slots,    awardBehavior, skipMessage, elements, icons, time,
-                    translator, currency, ads,           analytics,   audio,    dice}
+        : _services{tasks,      slots,    awardBehavior, skipMessage, pools, icons, time,
+                    translator, currency, ads,           analytics,   audio, dice}
     {
     }
 
@@ -48,7 +48,7 @@ private:
         IDailyTasksProgressStorage& Slots;
         IDailyTaskAwardBehavior& AwardBehavior;
         IDailyTaskSkipMessage& SkipMessage;
-        IEconomyElements& Elements;
+        IPoolWrapper& Pools;
         IIconsDataProvider& Icons;
         IEngineTimeProvider& Time;
         ITranslator& Translator;
