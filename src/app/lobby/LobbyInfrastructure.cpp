@@ -143,28 +143,28 @@ void LobbyInfrastructure::BindServices()
 void LobbyInfrastructure::BindViews(const LobbySceneObjectStorage& objects)
 {
     // The economy's windows are found by their type.
-    Join<IRoomCreatorController>(objects.RoomCreatorView);
-    Join<IMessageBox>(objects.MessageBoxView);
-    Join<IMapSelector>(objects.MapSelectorView);
+    Join<IRoomCreatorController>(objects.RoomCreatorControllerView);
+    Join<IMessageBox>(objects.MessageBoxControllerView);
+    Join<IMapSelector>(objects.MapSelectorControllerView);
     Join<IMainMenuController>(objects.MainMenuView);
-    Join<ISettingsGeneralController>(objects.GeneralView);
-    Join<ISettingsLanguageController>(objects.LanguageView);
-    Join<ISettingsServerController>(objects.ServerView);
-    Join<ISettingsControlsController>(objects.ControlsView);
-    Join<ILobbyPlayerInfo>(objects.PlayerInfoView);
-    Join<ILobbyWindowsController>(objects.WindowsView);
+    Join<ISettingsGeneralController>(objects.SettingsGeneralView);
+    Join<ISettingsLanguageController>(objects.SettingsLanguageView);
+    Join<ISettingsServerController>(objects.SettingsServerView);
+    Join<ISettingsControlsController>(objects.SettingsControlsView);
+    Join<ILobbyPlayerInfo>(objects.LobbyPlayerInfoView);
+    Join<ILobbyWindowsController>(objects.LobbyWindowsView);
     Join<IShopBankController>(_engine.RequireComponent<ShopBankView>());
     Join<IShopSkinsController>(_engine.RequireComponent<ShopSkinsView>());
     Join<IItemAwardWindowController>(_engine.RequireComponent<ItemAwardWindowView>());
     Join<ISelectModeController>(objects.SelectModeView);
-    Join<ISkinAvatarInputController>(objects.AvatarInputView);
+    Join<ISkinAvatarInputController>(objects.LobbyAvatarInputView);
     Join<IDailyTasksWindowController>(_engine.RequireComponent<DailyTasksWindowView>());
     Join<IDailyTaskSkipMessage>(_engine.RequireComponent<DailyTaskSkipMessageView>());
     Join<IRankWindowController>(_engine.RequireComponent<RankWindowView>());
     Join<IOfferwallInfoController>(objects.OfferwallInfoView);
-    Join<IOfferwallWindowController>(objects.OfferwallWindow);
-    Join<ISettingsViewFilterController>(objects.ViewFilterView);
-    Join<IRoomSelectorController>(objects.RoomSelectorView);
+    Join<IOfferwallWindowController>(objects.OfferwallWindowView);
+    Join<ISettingsViewFilterController>(objects.SettingsViewFilterView);
+    Join<IRoomSelectorController>(objects.RoomSelectorControllerView);
 }
 
 void LobbyInfrastructure::LoadData()
@@ -198,7 +198,7 @@ void LobbyInfrastructure::LoadData()
 void LobbyInfrastructure::InitializeServices(const LobbySceneObjectStorage& objects)
 {
     auto& showcase = Get<ILobbyAvatarController>();
-    showcase.Initialize(*objects.AvatarParent);
+    showcase.Initialize(*objects.LobbyAvatarControllerParent);
     Get<IShopSkinsController>().Initialize(showcase);
     // The bank asks for its videos' rest times as it builds its products.
     Get<IAdProductsCooldownController>().Load();
@@ -228,8 +228,8 @@ void LobbyInfrastructure::BuildScene(const LobbySceneObjectStorage& objects)
     Get<IMainMenuControllerBuilder>().Build();
     Get<IWindowFSMBuilder>().Build();
     Get<IRoomSelectorController>().Initialization();
-    objects.BalanceView->Initialize(Get<ICurrencyStorage<ECurrencyType>>());
-    objects.AvatarInputView->SetUiUtility(Get<IUiUtility>());
+    objects.DrawBalanceView->Initialize(Get<ICurrencyStorage<ECurrencyType>>());
+    objects.LobbyAvatarInputView->SetUiUtility(Get<IUiUtility>());
     Get<IAnalyticsEvents>().SendEventUiScreen(EUiScreen::MainMenu);
 }
 

@@ -25,17 +25,18 @@ VX_COMPONENT(LobbySceneObjectStorage);
 
 void LobbySceneObjectStorage::ReadFields(FieldReader& fields)
 {
-    fields.Require("DrawBalanceView", BalanceView);
-    fields.Require("LobbyAvatarInputView", AvatarInputView).Require("LobbyAvatarControllerParent", AvatarParent);
-    fields.Require("LobbyPlayerInfoView", PlayerInfoView).Require("LobbyWindowsView", WindowsView);
-    fields.Require("MainMenuView", MainMenuView).Require("MapSelectorControllerView", MapSelectorView);
-    fields.Require("MessageBoxControllerView", MessageBoxView);
-    fields.Require("OfferwallInfoView", OfferwallInfoView).Require("OfferwallWindowView", OfferwallWindow);
-    fields.Require("RoomCreatorControllerView", RoomCreatorView);
-    fields.Require("RoomSelectorControllerView", RoomSelectorView).Require("SelectModeView", SelectModeView);
-    fields.Require("SettingsControlsView", ControlsView).Require("SettingsGeneralView", GeneralView);
-    fields.Require("SettingsLanguageView", LanguageView).Require("SettingsServerView", ServerView);
-    fields.Require("SettingsViewFilterView", ViewFilterView);
+    fields.Require("DrawBalanceView", DrawBalanceView);
+    fields.Require("LobbyAvatarInputView", LobbyAvatarInputView)
+        .Require("LobbyAvatarControllerParent", LobbyAvatarControllerParent);
+    fields.Require("LobbyPlayerInfoView", LobbyPlayerInfoView).Require("LobbyWindowsView", LobbyWindowsView);
+    fields.Require("MainMenuView", MainMenuView).Require("MapSelectorControllerView", MapSelectorControllerView);
+    fields.Require("MessageBoxControllerView", MessageBoxControllerView);
+    fields.Require("OfferwallInfoView", OfferwallInfoView).Require("OfferwallWindowView", OfferwallWindowView);
+    fields.Require("RoomCreatorControllerView", RoomCreatorControllerView);
+    fields.Require("RoomSelectorControllerView", RoomSelectorControllerView).Require("SelectModeView", SelectModeView);
+    fields.Require("SettingsControlsView", SettingsControlsView).Require("SettingsGeneralView", SettingsGeneralView);
+    fields.Require("SettingsLanguageView", SettingsLanguageView).Require("SettingsServerView", SettingsServerView);
+    fields.Require("SettingsViewFilterView", SettingsViewFilterView);
 }
 
 } // namespace vexmoor

@@ -30,25 +30,25 @@ class LobbySceneObjectStorage final : public Component
 public:
     void ReadFields(FieldReader& fields) override;
 
-    Handle<DrawBalanceView> BalanceView;
-    Handle<LobbyAvatarInputView> AvatarInputView;
-    /// The showcase's anchor, under which the skins' models stand.
-    Handle<GameObject> AvatarParent;
-    Handle<LobbyPlayerInfoView> PlayerInfoView;
-    Handle<LobbyWindowsView> WindowsView;
+    Handle<vexmoor::DrawBalanceView> DrawBalanceView;
+    Handle<vexmoor::LobbyAvatarInputView> LobbyAvatarInputView;
+    Handle<vexmoor::LobbyPlayerInfoView> LobbyPlayerInfoView;
+    Handle<vexmoor::LobbyWindowsView> LobbyWindowsView;
     Handle<vexmoor::MainMenuView> MainMenuView;
-    Handle<MapSelectorControllerView> MapSelectorView;
-    Handle<MessageBoxControllerView> MessageBoxView;
+    Handle<vexmoor::MapSelectorControllerView> MapSelectorControllerView;
+    Handle<vexmoor::MessageBoxControllerView> MessageBoxControllerView;
     Handle<OfferwallInfoLobbyView> OfferwallInfoView;
-    Handle<OfferwallWindowView> OfferwallWindow;
-    Handle<RoomCreatorControllerView> RoomCreatorView;
-    Handle<RoomSelectorControllerView> RoomSelectorView;
+    Handle<vexmoor::OfferwallWindowView> OfferwallWindowView;
+    Handle<vexmoor::RoomCreatorControllerView> RoomCreatorControllerView;
+    Handle<vexmoor::RoomSelectorControllerView> RoomSelectorControllerView;
     Handle<vexmoor::SelectModeView> SelectModeView;
-    Handle<SettingsControlsView> ControlsView;
-    Handle<SettingsGeneralView> GeneralView;
-    Handle<SettingsLanguageView> LanguageView;
-    Handle<SettingsServerView> ServerView;
-    Handle<SettingsViewFilterView> ViewFilterView;
+    Handle<vexmoor::SettingsControlsView> SettingsControlsView;
+    Handle<vexmoor::SettingsGeneralView> SettingsGeneralView;
+    Handle<vexmoor::SettingsLanguageView> SettingsLanguageView;
+    Handle<vexmoor::SettingsServerView> SettingsServerView;
+    Handle<vexmoor::SettingsViewFilterView> SettingsViewFilterView;
+    /// The showcase's anchor, under which the skins' models stand.
+    Handle<GameObject> LobbyAvatarControllerParent;
 };
 
 } // namespace vexmoor
