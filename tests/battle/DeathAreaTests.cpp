@@ -5,8 +5,11 @@
 #include "contracts/characters/ICharacterModel.h"
 #include "engine/scene/Engine.h"
 #include "frame/config/IConfigsProvider.h"
+#include "network/properties/INetworkProperties.h"
 #include "support/core/Near.h"
 #include "support/game/BattleTest.h"
+
+#include <limits>
 
 namespace vexmoor
 {
@@ -107,6 +110,25 @@ TEST_F(DeathAreaTest, BotsThatANewMasterTakesOverLoseHealthOutside)
     ASSERT_TRUE(bot.Model().IsLive());
     const int hp = bot.Model().Hp();
     EXPECT_TRUE(RunUntil([&] { return bot.Model().Hp() < hp || !bot.Model().IsLive(); }, 2));
+}
+
+TEST_F(DeathAreaTest, ACentreThatIsNoPlaceLeavesTheZoneWhereItWas)
+{
+    // Only the second client runs the zone; the master's place is taken by a peer that writes nonsense.
+    resources.Override("Jsons/DeathArea.json", R"({
+        "0": {"StepIndex": 1, "DelayAfter": 0, "DecreaseTime": 1, "TargetRadius": 0.5, "DelayBefore": 60, "Damage": 1}
+    })");
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    GameClient& boris = AddPlayer(EGameMode::Deathmatch);
+    IDeathAreaController& zone = StartZone(boris, 100);
+    const Vector3 start = zone.Position();
+    RunFrames(2);
+
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    anna.Get<INetworkProperties>().SetProperty("DeathAreaStepRun", Vector3(nan, 0, nan));
+    RunSeconds(2);
+    EXPECT_NEAR(zone.Diameter(), 50, 0.01f) << "The step still shrinks the zone.";
+    EXPECT_THAT(zone.Position(), Near(start, 0.01f));
 }
 
 } // namespace

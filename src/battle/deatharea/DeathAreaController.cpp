@@ -6,6 +6,7 @@
 #include "contracts/battle/IGameTimeProvider.h"
 #include "contracts/characters/ICharacter.h"
 #include "contracts/characters/ICharactersStorage.h"
+#include "engine/core/Math.h"
 #include "engine/scene/ComponentFields.h"
 #include "frame/access/IEngineAPI.h"
 #include "network/properties/INetworkProperties.h"
@@ -90,7 +91,9 @@ Routine DeathAreaController::Shrink(const DeathAreaStepData& step)
                 PublishTarget(step, from);
             co_await NextFrame();
         }
-        if (const auto* published = _room.GetProperty(DeathAreaStepRunProperty).TryAs<Vector3>())
+        // Any peer can write the room's properties: a centre that is no place leaves the zone where it is.
+        if (const auto* published = _room.GetProperty(DeathAreaStepRunProperty).TryAs<Vector3>();
+            published && IsFinite(*published))
             to = *published;
     }
 
