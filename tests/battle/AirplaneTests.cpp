@@ -73,9 +73,9 @@ protected:
                         "CylinderCollider": {"radius": 95, "height": 40, "trigger": true}})");
     }
 
-    IAirplaneController& Fly()
+    IAirplaneController& Fly(std::string_view start = "West", std::string_view finish = "East")
     {
-        IAirplaneController& airplane = container.Resolve<IAirplaneFactory>().CreateAirplane("West", "East");
+        IAirplaneController& airplane = container.Resolve<IAirplaneFactory>().CreateAirplane(start, finish);
         airplane.OnJumpArea += {this, [this](bool inArea) { jumpAreaNews += inArea ? '+' : '-'; }};
         airplaneObject = airplane.CameraTransformParent().Parent();
         return airplane;
@@ -120,6 +120,17 @@ TEST_F(AirplaneTest, FliesItsRouteByTheClockAndIsGoneSeventyFiveMetresPastTheFin
     const float last = airplane.Position().x;
     RunSeconds(1);
     EXPECT_EQ(airplane.Position().x, last);
+}
+
+TEST_F(AirplaneTest, ARouteWithoutLengthStillFliesSomewhereForItsExtraTime)
+{
+    IAirplaneController& airplane = Fly("West", "West");
+    RunSeconds(4.5f);
+    EXPECT_TRUE(IsFinite(airplane.Position()));
+    ASSERT_NE(AirplaneObject(), nullptr);
+    EXPECT_TRUE(IsFinite(AirplaneObject()->Forward()));
+    RunSeconds(1);
+    EXPECT_EQ(AirplaneObject(), nullptr);
 }
 
 TEST_F(AirplaneTest, TellsOfTheJumpAreaOnlyWhileTheRoundIsOn)

@@ -39,7 +39,8 @@ void AirplaneController::StartFlight(Vector3 start, Vector3 end)
     const float distance = Length(way);
     _startPosition = start;
     _position = start;
-    _forward = way / distance;
+    // A route of a single point goes nowhere; the airplane then flies straight on for its extra time.
+    _forward = distance > 0 ? way / distance : Axis::Forward;
     _timeFinish = distance / MoveSpeed + TimeToDestroyAfterDestination;
     _timeStart = _clock.GameTime();
     _binder.InvokeEvent(Unit::SetPosition, _position);
