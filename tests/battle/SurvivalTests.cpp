@@ -16,6 +16,10 @@
 #include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/IInventoryWeaponGroup.h"
 #include "contracts/weapons/WeaponData.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/ProfileFolder.h"
 #include "engine/ui/Text.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/currency/CurrencyStorage.h"
@@ -254,6 +258,27 @@ TEST_F(SurvivalTest, WithoutARouteTheNextMasterWritesOneAndEverybodyFliesWhenItA
     ASSERT_TRUE(RunUntil([&] { return boris.Get<INetworkEventSystem>().LocalPlayerIsMaster(); }, 15));
     Land(boris);
     EXPECT_NE(boris.Get<INetworkProperties>().GetProperty("finishAirplanePoint").TryAs<std::string>(), nullptr);
+}
+
+TEST_F(SurvivalTest, ALinkLostBeforeTheRoundStartsReportsTheRoomOfASurvival)
+{
+    SetConfig(EConfigProperty::RoomLandingAreaDuration, 60);
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    RunSeconds(3);
+    anna.Link().Cut = true;
+    ASSERT_TRUE(RunUntil([&] { return anna.Touch().IsShown("MessageWindow"); }, 60));
+
+    const auto file = anna.GetEngine().Get<ProfileFolder>().AnalyticsFile();
+    const std::string reports = ReadFile(file).value_or("");
+    std::optional<Json> balance;
+    for (const std::string_view line : Split(reports, '\n'))
+        if (!line.empty())
+            if (const Json report = Json::Parse(line, file.string());
+                report.Find("event")->AsString() == "battle_finish")
+                balance = Json::Parse(report.Find("parameters")->Find("player_balance")->AsString(), "balance");
+    ASSERT_TRUE(balance);
+    EXPECT_EQ(balance->Find("count_bots")->AsInteger(), 3);
+    EXPECT_EQ(balance->Find("count_players")->AsInteger(), 1) << "Four in all, as a Survival room holds.";
 }
 
 TEST_F(SurvivalTest, BotsLeaveTheAirplaneInTurnForFreePointsNearItAndTheRestFallStraightDown)

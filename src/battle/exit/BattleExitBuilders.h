@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/common/GameEnums.h"
 #include "frame/common/IDisposable.h"
 #include "frame/container/SceneService.h"
 
@@ -62,6 +63,8 @@ private:
     void OnPlayerDisposed();
 
     IPlayer* _player = nullptr;
+    /// Read while the room is still joined; a Survival round has not begun while the players wait and fly.
+    EGameMode _roomMode = EGameMode::Nothing;
 };
 
 class GameNetworkRulesBuilder final : public INetworkDisconnectBuilder, public SceneService

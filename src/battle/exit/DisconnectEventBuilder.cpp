@@ -18,6 +18,7 @@
 #include "frame/navigation/ISceneNavigation.h"
 #include "frame/windows/IWindow.h"
 #include "hud/results/IBattleResultsController.h"
+#include "network/rooms/INetworkRooms.h"
 #include "services/analytics/IAnalyticsEvents.h"
 #include "services/translator/ITranslator.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
@@ -43,6 +44,7 @@ void HideCurrentWeapon(const ICharacter& character)
 void DisconnectEventBuilder::Build(IPlayer& player)
 {
     _player = &player;
+    _roomMode = Get<INetworkRoomDataProvider<EGameMode>>().GetGameMode();
     player.OnDispose += {this, &DisconnectEventBuilder::OnPlayerDisposed};
 }
 
@@ -103,8 +105,7 @@ bool DisconnectEventBuilder::ResultsAreOpen() const
 void DisconnectEventBuilder::ReportDisconnect()
 {
     const auto& config = Get<IConfigsProvider<EConfigProperty>>();
-    const EGameMode mode = Get<IGameRoundController>().CurrentGameMode();
-    const int maxCharacters = RoomSize(config, mode == EGameMode::Survival ? mode : EGameMode::Deathmatch);
+    const int maxCharacters = RoomSize(config, _roomMode == EGameMode::Survival ? _roomMode : EGameMode::Deathmatch);
     const int bots = Get<IBotManager>().BotsCount();
     auto& analytics = Get<IAnalyticsEvents>();
     analytics.AnalyticsBattleFinishController().SetBalance(bots, maxCharacters - bots);
