@@ -7,6 +7,7 @@
 #include "contracts/characters/INetworkContainer.h"
 #include "contracts/world/SpawnPointInfo.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Enum.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -124,6 +125,61 @@ TEST_F(MirrorTest, AShotToTheHeadDoesMoreAndBothAgreeOnTheKill)
     EXPECT_THAT(Score(anna.Mirror(boris)), ElementsAre(0, 1, 0));
     EXPECT_THAT(TasksOf(anna), ElementsAre(Pair(EDailyTasksType::KillEnemiesInBattleRoyale, 1),
                                            Pair(EDailyTasksType::KillEnemiesWitchSniperRifleInBatlleRoyale, 1)));
+}
+
+TEST_F(MirrorTest, AKillAdvancesTheTasksOfItsModeWeaponAndHit)
+{
+    using enum EDailyTasksType;
+    struct Row
+    {
+        EGameMode Mode;
+        EHitType Hit;
+        EWeaponType Weapon;
+        std::map<EDailyTasksType, int> Tasks;
+    };
+    const Row rows[] = {
+        {EGameMode::Survival,
+         EHitType::Normal,
+         EWeaponType::Pistol,
+         {{KillEnemiesInBattleRoyale, 1}, {KillEnemiesWithPistolsInBatlleRoyale, 1}}},
+        {EGameMode::Survival,
+         EHitType::Normal,
+         EWeaponType::Shotgun,
+         {{KillEnemiesInBattleRoyale, 1}, {KillEnemiesWithShotgunInBatlleRoyale, 1}}},
+        {EGameMode::Survival,
+         EHitType::Headshot,
+         EWeaponType::Rifle,
+         {{MakeHeadshots, 1}, {KillEnemiesInBattleRoyale, 1}, {KillEnemiesWithRifleInBatlleRoyale, 1}}},
+        {EGameMode::Survival,
+         EHitType::Normal,
+         EWeaponType::SubmashineGun,
+         {{KillEnemiesInBattleRoyale, 1}, {KillEnemiesWithSubmashineGunInBatlleRoyale, 1}}},
+        {EGameMode::Survival,
+         EHitType::Normal,
+         EWeaponType::MashineGun,
+         {{KillEnemiesInBattleRoyale, 1}, {KillEnemiesWithMashineGunInBatlleRoyale, 1}}},
+        {EGameMode::Survival,
+         EHitType::Normal,
+         EWeaponType::Default,
+         {{KillEnemiesWithMelee, 1}, {KillEnemiesInBattleRoyale, 1}}},
+        {EGameMode::Deathmatch,
+         EHitType::Headshot,
+         EWeaponType::Sniper,
+         {{MakeHeadshots, 1}, {KillEnemiesInDeatmatch, 1}}},
+        {EGameMode::Polygon, EHitType::Normal, EWeaponType::Default, {{KillEnemiesWithMelee, 1}}},
+        {EGameMode::Polygon, EHitType::Normal, EWeaponType::Rifle, {}},
+    };
+    for (const Row& row : rows)
+    {
+        dynamic_cast<YardRound&>(anna.Get<IGameRoundController>()).Mode = row.Mode;
+        TasksOf(anna).clear();
+        boris.Spawn({0, 0.05f, 8}, 180);
+        // Boris's own client deals the damage, and Anna's learns of the kill from his death call.
+        boris.Player.Model().TakeDamage(100, row.Hit, EDamageType::Weapon, row.Weapon, 1, anna.Player.Id());
+        RunSeconds(0.5f);
+        EXPECT_EQ(TasksOf(anna), row.Tasks) << EnumName(row.Mode) << " " << EnumName(row.Weapon);
+    }
+    EXPECT_EQ(Score(anna.Player)[0], static_cast<int>(std::size(rows)));
 }
 
 TEST_F(MirrorTest, NobodyIsCreditedWithTheirOwnDeathAndAKillerWhoLeftCostsOnlyTheKill)

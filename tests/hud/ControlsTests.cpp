@@ -1,3 +1,4 @@
+#include "characters/input/CustomButton.h"
 #include "engine/input/Input.h"
 #include "hud/HudTest.h"
 
@@ -78,6 +79,26 @@ TEST_F(ControlsTest, NothingStaysHeldWhenTheControlsGoAway)
         fingers.Up(left);
         fingers.Up(trigger);
     }
+}
+
+TEST_F(ControlsTest, AFireButtonGreyedOutUnderTheFingerWantsANewPress)
+{
+    auto& trigger = screen.Find("ShotButton")->RequireComponent<CustomButton>();
+    const int finger = fingers.Down("ShotButton");
+    RunFrames(2);
+    EXPECT_GT(presses[ShotButton], 0);
+
+    trigger.SetInteractable(false);
+    RunFrames(2);
+    trigger.SetInteractable(true);
+    presses.clear();
+    RunFrames(2);
+    EXPECT_EQ(presses[ShotButton], 0);
+
+    fingers.Up(finger);
+    fingers.Down("ShotButton");
+    RunFrames(2);
+    EXPECT_GT(presses[ShotButton], 0);
 }
 
 TEST_F(ControlsTest, ASecondFingerDoesNotTakeTheStick)

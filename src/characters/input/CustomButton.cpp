@@ -7,4 +7,17 @@ namespace vexmoor
 
 VX_COMPONENT(CustomButton);
 
+bool CustomButton::IsButtonPressed()
+{
+    if (!IsInteractable())
+        _isPressed = false;
+    return _isPressed && IsHeld();
+}
+
+void CustomButton::OnPointerDown(const ui::Pointer& pointer)
+{
+    Button::OnPointerDown(pointer);
+    _isPressed = IsHeld();
+}
+
 } // namespace vexmoor

@@ -9,7 +9,13 @@ namespace vexmoor
 class CustomButton final : public ui::Button
 {
 public:
-    bool IsButtonPressed() const { return IsHeld() && IsInteractable(); }
+    /// A hold that the button was taken away from, or greyed out under, is over: the finger must press again.
+    bool IsButtonPressed();
+
+    void OnPointerDown(const ui::Pointer& pointer) override;
+
+private:
+    bool _isPressed = false;
 };
 
 } // namespace vexmoor

@@ -47,7 +47,11 @@ void InputControllerView::OnUpdate(float)
     const Vector2 move(input.Axis(StickController::HorizontalAxis), input.Axis(StickController::VerticalAxis));
     _binder.InvokeEvent(EInputLogicUnit::UpdateMoveAxis, move);
     _binder.InvokeEvent(EInputLogicUnit::UpdateAimAxis, Vector2(input.Axis("Mouse X"), input.Axis("Mouse Y")));
-    if (_shotButton->IsButtonPressed() || _sniperShotButton->IsButtonPressed() || _fistAttackButton->IsButtonPressed())
+    // Each is asked every frame, so that one greyed out under a finger forgets that hold.
+    const bool shoots = _shotButton->IsButtonPressed();
+    const bool snipes = _sniperShotButton->IsButtonPressed();
+    const bool strikes = _fistAttackButton->IsButtonPressed();
+    if (shoots || snipes || strikes)
         _binder.InvokeEvent(EInputLogicUnit::PressShotButton);
 }
 
