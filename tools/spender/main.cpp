@@ -11,8 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Text.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/windows/IWindow.h"
+#include "services/translator/ITranslator.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/Playground.h"
 
@@ -112,18 +114,48 @@ GameClient& EnterLobby(Playground& playground, const std::filesystem::path& prof
         // As a battle's reward would.
         wallet.AddCurrency(ECurrencyType::Soft, between(100, 1500));
         playground.RunFrames(between(0, 3));
-        if (windows.CurrentState() == ELobbyWindowType::ItemAwardWindow)
-            fingers.Tap("ItemAward/Select");
+        // Now and then an advertisement lies over everything until it may be closed.
+        if (fingers.IsShown("AdCard"))
+        {
+            if (fingers.CanPress("CloseAd"))
+                fingers.Tap("CloseAd");
+            else
+                playground.RunFrames(10);
+        }
+        else if (fingers.CanPress("MessageWindow/Cancel"))
+        {
+            std::cerr << "A message: " << fingers.Find("MessageWindow/Message").RequireComponent<ui::Text>().GetText()
+                      << "\n";
+            fingers.Tap("MessageWindow/Cancel");
+        }
+        // The award window of a skin bought lies over the shop, outside the window machine.
+        else if (fingers.CanPress("ItemAward/Select"))
+            fingers.Tap(between(0, 1) == 0 ? "ItemAward/Select" : "ItemAward/Close");
         else if (windows.CurrentState() == ELobbyWindowType::ShopBank)
             fingers.Tap("ShopBank/OpenSkins");
         else if (windows.CurrentState() != ELobbyWindowType::ShopSkins)
             fingers.Tap("TabShop");
         else
         {
+            std::vector<const ShopSkinData*> forSale;
+            for (const ShopSkinData& skin : client.Get<IShopSkinsDataProvider>().GetShopSkinDatas())
+                if (!skin.IsDefault && skin.CurrencyType == ECurrencyType::Soft &&
+                    !client.Get<IShopSkinsStorage>().SkinThereIs(skin.Name))
+                    forSale.push_back(&skin);
+            if (forSale.empty())
+                continue;
+            const ShopSkinData& skin = *forSale[static_cast<size_t>(between(0, static_cast<int>(forSale.size()) - 1))];
+            const std::string name = client.Get<ITranslator>().Get("SKIN_NAME_" + skin.Name);
             const auto rows = fingers.Find("ShopSkins/Skins/Rows").Children();
-            GameObject* buy = rows[static_cast<size_t>(between(0, static_cast<int>(rows.size()) - 1))]->Find("Buy");
-            if (buy && fingers.CanPress(*buy))
-                fingers.Tap(*buy);
+            const auto row = std::ranges::find_if(rows, [&](const GameObject* shown) {
+                return shown->Find("Name")->RequireComponent<ui::Text>().GetText() == name;
+            });
+            if (row == rows.end())
+                throw std::runtime_error(fmt::format("The shop has no row for {}.", name));
+            GameObject& buy = *(*row)->Find("Buy");
+            fingers.ScrollTo(buy);
+            if (fingers.CanPress(buy))
+                fingers.Tap(buy);
         }
     }
 }
