@@ -19,5 +19,16 @@ TEST(MonkeyTest, TouchesEverythingAndIsNeverStuck)
     EXPECT_THAT(monkey.ScenesSeen(), testing::IsSupersetOf({"Base", "Game", "Polygon", "Lobby"}));
 }
 
+TEST(MonkeyTest, FindsAScreenWithNoWayOut)
+{
+    CapturedLog log;
+    Playground playground(3);
+    // A hub with nothing in it: no control, and nothing that moves on by itself.
+    playground.EmptyScene(ESceneType::Base);
+    Monkey monkey(playground, 3);
+    EXPECT_THAT(monkey.Play(60),
+                testing::Contains(testing::HasSubstr("In Base, after 1 visits: This screen cannot be left")));
+}
+
 } // namespace
 } // namespace vexmoor
