@@ -85,7 +85,8 @@ SettingsDatabase::SettingsDatabase(std::filesystem::path file, bool immutable) :
 
 SettingsMap SettingsDatabase::ReadWithoutWriting(const std::filesystem::path& file)
 {
-    if (!std::filesystem::exists(file))
+    // A file that a full disk left empty holds nothing yet.
+    if (!std::filesystem::exists(file) || std::filesystem::file_size(file) == 0)
         return {};
     // A log of the last commits beside the file is read when there is one; without it nothing needs a lock.
     try

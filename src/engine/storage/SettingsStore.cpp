@@ -29,10 +29,18 @@ SettingsStore::SettingsStore(Engine& engine, const std::filesystem::path& file) 
     }
     catch (const SettingsError& failure)
     {
-        // A full disk or a folder that may not be written: what was saved still plays, and nothing is written over it.
+        // A folder that may not be written, or a full disk: what was saved still plays, and nothing is written over
+        // it. Only a full disk may make room later.
         _database.reset();
         _values = SettingsDatabase::ReadWithoutWriting(file);
-        Log::Error("Error. {} The settings are read but nothing is saved in this run.", failure.what());
+        if (failure.Trouble == ESettingsTrouble::ReadOnly)
+            Log::Error("Error. {} The settings are read, but nothing is saved in this run.", failure.what());
+        else
+        {
+            Log::Error("Error. {} The settings are read; saving them will be tried again.", failure.what());
+            _reopen = file;
+            _failureReported = true;
+        }
         Report(failure.Trouble);
     }
 }
@@ -125,6 +133,11 @@ void SettingsStore::Commit()
         return;
     try
     {
+        if (!_database && !_reopen.empty())
+        {
+            _database = std::make_unique<SettingsDatabase>(_reopen);
+            _reopen.clear();
+        }
         if (_database)
             _database->Write(_changedKeys, _values);
         _changedKeys.clear();

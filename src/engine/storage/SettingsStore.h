@@ -66,6 +66,8 @@ private:
     SettingsMap _values;
     std::set<std::string> _changedKeys;
     std::unique_ptr<SettingsDatabase> _database;
+    /// The file to open at the next commit, when it could not be opened at the start for want of room.
+    std::filesystem::path _reopen;
     bool _failureReported = false;
     std::vector<ESettingsTrouble> _untold;
 };

@@ -184,6 +184,21 @@ TEST_F(SettingsStoreTest, AFullDiskLosesNothingSavedAndTheChangesAreSavedOnceThe
     EXPECT_EQ(reopened.GetInt("gems"), 1);
 }
 
+TEST_F(SettingsStoreTest, AGameStartedOnAFullDiskPlaysOnAndSavesOnceThereIsRoom)
+{
+    FaultyDisk disk;
+    disk.full = true;
+    SettingsStore store(engine, file);
+    EXPECT_EQ(log.Take("saving them will be tried again"), 1);
+    EXPECT_EQ(store.TakeUntoldTrouble(), ESettingsTrouble::CannotWrite);
+    store.SetInt("coins", 5);
+    RunFrames(3);
+
+    disk.full = false;
+    RunFrames(1);
+    EXPECT_EQ(SettingsStore(engine, file).GetInt("coins"), 5);
+}
+
 TEST_F(SettingsStoreTest, AFolderThatMayNotBeWrittenIsReadAndLeftAsItWas)
 {
     {
