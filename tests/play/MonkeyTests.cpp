@@ -10,10 +10,12 @@ namespace
 
 TEST(MonkeyTest, TouchesEverythingAndIsNeverStuck)
 {
-    constexpr float GameSeconds = 900;
+    // Long enough for a visit to each of the five ways in.
+    constexpr float LongestVisit = 120;
+    constexpr float GameSeconds = 5 * LongestVisit + 30;
     CapturedLog log;
     Playground playground(3);
-    Monkey monkey(playground, 3);
+    Monkey monkey(playground, 3, LongestVisit);
     for (const std::string& finding : monkey.Play(GameSeconds))
         ADD_FAILURE() << finding;
     EXPECT_THAT(monkey.ScenesSeen(), testing::IsSupersetOf({"Base", "Game", "Polygon", "Lobby"}));

@@ -19,7 +19,6 @@ using namespace std::chrono;
 constexpr std::array Starts{EStartTarget::Hub, EStartTarget::Survival, EStartTarget::Deathmatch, EStartTarget::Training,
                             EStartTarget::Lobby};
 constexpr float ShortestVisit = 60;
-constexpr float LongestVisit = 300;
 /// Rounds short enough that a visit sees a battle end.
 constexpr float DeathmatchRound = 90;
 constexpr float LandingArea = 5;
@@ -41,7 +40,10 @@ const std::array Words{std::string(),
 
 } // namespace
 
-Monkey::Monkey(Playground& playground, uint64_t seed) : _playground(playground), _random(seed) {}
+Monkey::Monkey(Playground& playground, uint64_t seed, float longestVisit)
+    : _playground(playground), _random(seed), _longestVisit(longestVisit)
+{
+}
 
 std::vector<std::string> Monkey::Play(float seconds)
 {
@@ -51,7 +53,7 @@ std::vector<std::string> Monkey::Play(float seconds)
     {
         Visit(Starts[static_cast<size_t>(_visits) % Starts.size()]);
         const float end =
-            std::min(seconds, played() + std::uniform_real_distribution<float>(ShortestVisit, LongestVisit)(_random));
+            std::min(seconds, played() + std::uniform_real_distribution<float>(ShortestVisit, _longestVisit)(_random));
         while (played() < end)
         {
             if (_client->GetEngine().HasQuit())
@@ -120,7 +122,7 @@ void Monkey::TapAControl()
     const std::vector<GameObject*> controls = PressableControls();
     if (controls.empty())
         return TapAnywhere();
-    GameObject& control = *controls[static_cast<size_t>(Between(0, static_cast<int>(controls.size()) - 1))];
+    GameObject& control = *Pick(controls);
     // Some taps are long presses.
     const int finger = _client->Touch().Down(control);
     if (Chance() < 0.2f)
@@ -142,8 +144,15 @@ void Monkey::SeveralFingers()
 {
     Fingers& fingers = _client->Touch();
     std::vector<int> down;
+    // Half of them on controls, so that two buttons are held at once.
     for (int count = Between(2, 4); count > 0; --count)
-        down.push_back(fingers.Down(AnyPoint()));
+    {
+        const std::vector<GameObject*> controls = PressableControls();
+        if (controls.empty() || Chance() < 0.5f)
+            down.push_back(fingers.Down(AnyPoint()));
+        else
+            down.push_back(fingers.Down(*Pick(controls)));
+    }
     for (int step = Between(1, 10); step > 0; --step)
         for (const int finger : down)
             fingers.MoveBy(finger, {static_cast<float>(Between(-80, 80)), static_cast<float>(Between(-80, 80))});
@@ -156,7 +165,7 @@ void Monkey::TypeIntoAField()
 {
     for (const ui::InputField* field : _client->GetEngine().FindComponents<ui::InputField>())
         if (_client->Touch().CanPress(field->Object()))
-            return _client->Touch().Type(*field, Words[static_cast<size_t>(Between(0, Words.size() - 1))]);
+            return _client->Touch().Type(*field, Pick(Words));
 }
 
 void Monkey::PutAway()

@@ -20,7 +20,8 @@ namespace vexmoor
 class Monkey
 {
 public:
-    Monkey(Playground& playground, uint64_t seed);
+    /// Each visit to a scene lasts a random time of at least a minute and at most `longestVisit` seconds.
+    Monkey(Playground& playground, uint64_t seed, float longestVisit = 300);
 
     /// Plays that much game time; returns a line for each screen that could not be left and each error thrown at it.
     std::vector<std::string> Play(float seconds);
@@ -52,10 +53,16 @@ private:
     Vector2 AnyPoint();
     float Chance() { return std::uniform_real_distribution<float>(0, 1)(_random); }
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
+    /// One of a list that is not empty.
+    template <class List> const auto& Pick(const List& list)
+    {
+        return list[static_cast<size_t>(Between(0, static_cast<int>(std::size(list)) - 1))];
+    }
     void Note(std::string finding);
 
     Playground& _playground;
     std::mt19937_64 _random;
+    float _longestVisit;
     GameClient* _client = nullptr;
     float _playedSeconds = 0;
     int _visits = 0;
