@@ -1,6 +1,6 @@
-// Lets the monkey loose for hours of game time on one profile, and tells what it found: screens that could not be
-// left, gestures that failed, and every warning and error in the log. Built with PRESET=sanitize, a memory or
-// undefined-behaviour fault stops it with the sanitizer's report.
+// Lets the monkey loose for hours of game time, a new player every ten minutes, and tells what it found: screens
+// that could not be left, gestures that failed, and every warning and error in the log. Built with PRESET=sanitize,
+// a memory or undefined-behaviour fault stops it with the sanitizer's report.
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace vexmoor
 {
@@ -40,21 +41,26 @@ int Run(float hours, uint64_t seed)
 {
     TallyLog log;
     const LogScope scope(&log);
-    Playground playground(static_cast<uint32_t>(seed));
-    Monkey monkey(playground, seed);
     const auto began = std::chrono::steady_clock::now();
     int findings = 0;
-    for (float played = 0; played < hours * 3600; played += StretchSeconds)
+    int visits = 0;
+    std::set<std::string> scenes;
+    // Each stretch is a new player on a new machine, so that what a first start shows comes again.
+    for (uint64_t stretch = 0; static_cast<float>(stretch) * StretchSeconds < hours * 3600; ++stretch)
     {
+        Playground playground(static_cast<uint32_t>(seed * 1000 + stretch));
+        Monkey monkey(playground, seed * 1000 + stretch);
         for (const std::string& finding : monkey.Play(StretchSeconds))
         {
             std::cerr << finding << "\n";
             ++findings;
         }
+        visits += monkey.Visits();
+        scenes.insert(monkey.ScenesSeen().begin(), monkey.ScenesSeen().end());
         const auto wall = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
         std::cout << fmt::format("{:.2f} game hours in {:.0f} s, {} visits to {}, {} findings, {} distinct log lines\n",
-                                 (played + StretchSeconds) / 3600, wall, monkey.Visits(),
-                                 fmt::join(monkey.ScenesSeen(), " "), findings, log.Distinct())
+                                 static_cast<float>(stretch + 1) * StretchSeconds / 3600, wall, visits,
+                                 fmt::join(scenes, " "), findings, log.Distinct())
                   << std::flush;
     }
     return findings == 0 && log.Distinct() == 0 ? 0 : 1;
