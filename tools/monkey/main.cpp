@@ -1,4 +1,4 @@
-// Lets the monkey loose for hours of game time, a new player every ten minutes, and tells what it found: screens
+// Lets the monkey loose for hours of game time, a new player every half hour, and tells what it found: screens
 // that could not be left, gestures that failed, and every warning and error in the log. Built with PRESET=sanitize,
 // a memory or undefined-behaviour fault stops it with the sanitizer's report.
 
@@ -19,7 +19,7 @@ namespace
 {
 
 constexpr std::string_view Usage = "usage: vexmoor-monkey HOURS [SEED]    plays that many hours of game time\n";
-constexpr float StretchSeconds = 600;
+constexpr float StretchSeconds = 1800;
 
 /// Counts each warning and error, and prints it the first time.
 class TallyLog final : public ILogSink
