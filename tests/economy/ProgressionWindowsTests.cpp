@@ -135,6 +135,7 @@ TEST_F(ProgressionWindowsTest, RateMeIsOfferedOnceAndAHighRatingLeadsToTheStore)
         GameClient& player = Enter();
         player.Get<IRateMeWindowBuilder>().Build();
         RunFrames(2);
+        EXPECT_FALSE(player.Touch().IsShown("RateMe/Rate")) << "A star is the answer; no button waits for one.";
         player.Touch().Tap(std::string("RateMe/Stars/") + rating.Star);
         if (rating.OpensStore)
             EXPECT_THAT(player.OpenedLinks(), ElementsAre(std::string(RateMeWindowController::GameStoreLink)));

@@ -120,6 +120,10 @@ TEST_F(LobbyRoomsTest, TheTabsAndTheSettingsLeadThroughTheWindowsByTouchInEither
         EXPECT_FALSE(client.Touch().CanPress("TabShop")) << name;
         EXPECT_THAT(LayoutFaults(client.GetEngine()), testing::IsEmpty()) << name;
         client.SaveScreenshot("Lobby/Shop-" + name);
+        client.Touch().Tap("TabRooms");
+        EXPECT_EQ(current(), ELobbyWindowType::RoomSelectorWindow) << "The rooms' tab leads from the shop too.";
+        client.Touch().Tap("Rooms/Close");
+        client.Touch().Tap("TabShop");
         client.Touch().Tap("TabMenu");
         EXPECT_EQ(current(), ELobbyWindowType::MainMenu);
 

@@ -1,5 +1,6 @@
 #include "app/common/SceneFrameBindings.h"
 
+#include "app/common/SavingTroubleNotice.h"
 #include "app/login/NicknameValidator.h"
 #include "frame/audio/AudioController2D.h"
 #include "frame/audio/AudioController3D.h"
@@ -27,6 +28,7 @@ void BindSceneFrameServices(Container& container)
     container.Bind<IUiUtility, UiUtility>();
     container.Bind<IPlayerSettingsDataProvider, PlayerSettingsDataProvider>();
     container.Bind<IViewFilterDataProvider, ViewFilterDataProvider>();
+    container.Create<SavingTroubleNotice>();
 }
 
 } // namespace vexmoor

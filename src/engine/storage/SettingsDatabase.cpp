@@ -21,6 +21,18 @@ std::string ColumnText(sqlite3_stmt* row, int column)
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
+std::string EscapedForUri(std::string_view path)
+{
+    std::string escaped;
+    for (const char character : path)
+        if (std::isalnum(static_cast<unsigned char>(character)) ||
+            std::string_view("/-._~").find(character) != std::string_view::npos)
+            escaped += character;
+        else
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+    return escaped;
+}
+
 int Bind(sqlite3_stmt* statement, int index, const std::string& text)
 {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -61,17 +73,66 @@ SettingsDatabase::SettingsDatabase(std::filesystem::path file) : _file(std::move
             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;");
 }
 
+SettingsDatabase::SettingsDatabase(std::filesystem::path file, bool immutable) : _file(std::move(file))
+{
+    sqlite3* connection = nullptr;
+    const std::string name = immutable ? "file:" + EscapedForUri(_file.string()) + "?immutable=1" : _file.string();
+    const int opened = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    _connection.reset(connection);
+    Check(opened);
+    sqlite3_busy_timeout(connection, OpenWaitMilliseconds);
+}
+
+SettingsMap SettingsDatabase::ReadWithoutWriting(const std::filesystem::path& file)
+{
+    // A file that a full disk left empty holds nothing yet.
+    if (!std::filesystem::exists(file) || std::filesystem::file_size(file) == 0)
+        return {};
+    // A log of the last commits beside the file is read when there is one; without it nothing needs a lock.
+    try
+    {
+        return SettingsDatabase(file, false).ReadAll();
+    }
+    catch (const DamagedSettingsError&)
+    {
+        throw;
+    }
+    catch (const SettingsError&)
+    {
+        return SettingsDatabase(file, true).ReadAll();
+    }
+}
+
+SettingsMap SettingsDatabase::Salvage(const std::filesystem::path& file)
+{
+    try
+    {
+        return SettingsDatabase(file, true).ReadRows(true);
+    }
+    catch (const SettingsError&)
+    {
+        return {};
+    }
+}
+
 SettingsMap SettingsDatabase::ReadAll()
 {
     const Statement check = Prepare("PRAGMA quick_check");
     if (Check(sqlite3_step(check.get())) != SQLITE_ROW || ColumnText(check.get(), 0) != "ok")
         Check(SQLITE_CORRUPT);
+    return ReadRows(false);
+}
 
+SettingsMap SettingsDatabase::ReadRows(bool stopAtFirstFault)
+{
     SettingsMap values;
     const Statement select = Prepare("SELECT key, value FROM settings");
     sqlite3_stmt* row = select.get();
-    while (Check(sqlite3_step(row)) == SQLITE_ROW)
+    for (int result = sqlite3_step(row); result != SQLITE_DONE; result = sqlite3_step(row))
     {
+        if (result != SQLITE_ROW && stopAtFirstFault)
+            break;
+        Check(result);
         const int type = sqlite3_column_type(row, 1);
         if (type == SQLITE_INTEGER)
             values[ColumnText(row, 0)] = sqlite3_column_int(row, 1);
@@ -129,10 +190,20 @@ int SettingsDatabase::Check(int result) const
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
     const std::string message = fmt::format("{}: {}.", _file.string(), sqlite3_errstr(result));
+    switch (result & 0xFF)
+    {
     // Our statements are fixed, so a plain error means that the file holds some other table.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
         throw DamagedSettingsError(message);
-    throw std::runtime_error(message);
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        throw SettingsError(message, ESettingsTrouble::ReadOnly);
+    default:
+        throw SettingsError(message, ESettingsTrouble::CannotWrite);
+    }
 }
 
 void SettingsDatabase::Execute(const char* sql)

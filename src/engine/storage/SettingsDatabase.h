@@ -10,16 +10,41 @@ struct sqlite3_stmt;
 namespace vexmoor
 {
 
-struct DamagedSettingsError : std::runtime_error
+/// What a failure of the settings file means for the player's progress.
+enum class ESettingsTrouble
 {
-    using std::runtime_error::runtime_error;
+    /// It no longer reads as a settings file.
+    Damaged,
+    /// The system does not let the game write it.
+    ReadOnly,
+    /// A write failed otherwise: the disk is full, say.
+    CannotWrite
 };
 
-/// The SQLite file behind a SettingsStore. Every failure throws a std::runtime_error that names the file.
+struct SettingsError : std::runtime_error
+{
+    SettingsError(const std::string& message, ESettingsTrouble trouble) : std::runtime_error(message), Trouble(trouble)
+    {
+    }
+
+    ESettingsTrouble Trouble;
+};
+
+struct DamagedSettingsError : SettingsError
+{
+    explicit DamagedSettingsError(const std::string& message) : SettingsError(message, ESettingsTrouble::Damaged) {}
+};
+
+/// The SQLite file behind a SettingsStore. Every failure throws a SettingsError that names the file.
 class SettingsDatabase
 {
 public:
     explicit SettingsDatabase(std::filesystem::path file);
+
+    /// What a file that cannot be written still holds; throws when it cannot be read either.
+    static SettingsMap ReadWithoutWriting(const std::filesystem::path& file);
+    /// The settings that a damaged file still gives up, up to the first that it cannot.
+    static SettingsMap Salvage(const std::filesystem::path& file);
 
     SettingsMap ReadAll();
     /// Writes the keys' values, deleting the keys that have none: all of it or nothing.
@@ -36,7 +61,12 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    /// Opens without creating or writing anything; `immutable` also reads where no lock can be taken.
+    SettingsDatabase(std::filesystem::path file, bool immutable);
+
     int Check(int result) const;
+    /// Every row that reads, until one does not.
+    SettingsMap ReadRows(bool stopAtFirstFault);
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
     void WriteKey(const std::string& key, const SettingValue* value);

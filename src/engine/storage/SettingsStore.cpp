@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/SettingsDatabase.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vexmoor
@@ -16,21 +17,64 @@ SettingsStore::SettingsStore(Engine& engine)
 
 SettingsStore::SettingsStore(Engine& engine, const std::filesystem::path& file) : SettingsStore(engine)
 {
-    const auto open = [&] {
-        _database = std::make_unique<SettingsDatabase>(file);
-        _values = _database->ReadAll();
-    };
     try
     {
-        open();
+        _database = std::make_unique<SettingsDatabase>(file);
+        _values = _database->ReadAll();
     }
     catch (const DamagedSettingsError& damage)
     {
         _database.reset();
-        const std::filesystem::path kept = SettingsDatabase::SetAside(file);
-        Log::Warning("Warning. {} Starting afresh; the old file is kept as {}.", damage.what(), kept.string());
-        open();
+        OpenDamaged(file, damage.what());
     }
+    catch (const SettingsError& failure)
+    {
+        // A folder that may not be written, or a full disk: what was saved still plays, and nothing is written over
+        // it. Only a full disk may make room later.
+        _database.reset();
+        _values = SettingsDatabase::ReadWithoutWriting(file);
+        if (failure.Trouble == ESettingsTrouble::ReadOnly)
+            Log::Error("Error. {} The settings are read, but nothing is saved in this run.", failure.what());
+        else
+        {
+            Log::Error("Error. {} The settings are read; saving them will be tried again.", failure.what());
+            _reopen = file;
+            _failureReported = true;
+        }
+        Report(failure.Trouble);
+    }
+}
+
+void SettingsStore::OpenDamaged(const std::filesystem::path& file, const std::string& damage)
+{
+    SettingsMap salvaged = SettingsDatabase::Salvage(file);
+    const std::filesystem::path kept = SettingsDatabase::SetAside(file);
+    Log::Warning("Warning. {} Starting afresh with the {} settings that could still be read; the old file is kept as "
+                 "{}.",
+                 damage, salvaged.size(), kept.string());
+    _database = std::make_unique<SettingsDatabase>(file);
+    _values = std::move(salvaged);
+    for (const auto& [key, value] : _values)
+        _changedKeys.insert(key);
+    Report(ESettingsTrouble::Damaged);
+    Commit();
+}
+
+std::optional<ESettingsTrouble> SettingsStore::TakeUntoldTrouble()
+{
+    if (_untold.empty())
+        return std::nullopt;
+    const ESettingsTrouble oldest = _untold.front();
+    _untold.erase(_untold.begin());
+    return oldest;
+}
+
+void SettingsStore::Report(ESettingsTrouble trouble)
+{
+    if (std::ranges::find(_untold, trouble) != _untold.end())
+        return;
+    _untold.push_back(trouble);
+    OnTrouble();
 }
 
 SettingsStore::~SettingsStore()
@@ -89,15 +133,23 @@ void SettingsStore::Commit()
         return;
     try
     {
+        if (!_database && !_reopen.empty())
+        {
+            _database = std::make_unique<SettingsDatabase>(_reopen);
+            _reopen.clear();
+        }
         if (_database)
             _database->Write(_changedKeys, _values);
         _changedKeys.clear();
         _failureReported = false;
     }
-    catch (const std::runtime_error& failure)
+    catch (const SettingsError& failure)
     {
-        if (!std::exchange(_failureReported, true))
-            Log::Error("Error. The settings were not saved and will be tried again. {}", failure.what());
+        if (std::exchange(_failureReported, true))
+            return;
+        Log::Error("Error. The settings were not saved and will be tried again. {}", failure.what());
+        Report(failure.Trouble == ESettingsTrouble::ReadOnly ? ESettingsTrouble::ReadOnly
+                                                             : ESettingsTrouble::CannotWrite);
     }
 }
 

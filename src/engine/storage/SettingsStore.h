@@ -1,20 +1,24 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Strings.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace vexmoor
 {
 
 class Engine;
 class SettingsDatabase;
+enum class ESettingsTrouble;
 
 using SettingValue = std::variant<std::string, int, float>;
 using SettingsMap = StringMap<SettingValue>;
@@ -27,7 +31,8 @@ class SettingsStore final : public Tracked
 public:
     /// A store that lives only in memory.
     explicit SettingsStore(Engine& engine);
-    /// A store kept in a file. A damaged file is set aside; one that cannot be opened at all throws.
+    /// A store kept in a file. A damaged file is set aside, and what can still be read of it is kept. A file that
+    /// cannot be written is read, and the changes stay in memory. One that cannot even be read throws.
     SettingsStore(Engine& engine, const std::filesystem::path& file);
     ~SettingsStore() override;
 
@@ -46,14 +51,25 @@ public:
     /// A failed write is logged once, and its changes wait for the next commit.
     void Commit();
 
+    /// Raised when the file gives a trouble that the player has not been told of.
+    Event<> OnTrouble;
+    /// The oldest trouble of this run that the player has not been told of, which counts as told from now on. A
+    /// write that fails again after one that worked is a new trouble.
+    std::optional<ESettingsTrouble> TakeUntoldTrouble();
+
 private:
     template <class T> const T* Find(std::string_view key) const;
     void Set(std::string_view key, SettingValue value);
+    void OpenDamaged(const std::filesystem::path& file, const std::string& damage);
+    void Report(ESettingsTrouble trouble);
 
     SettingsMap _values;
     std::set<std::string> _changedKeys;
     std::unique_ptr<SettingsDatabase> _database;
+    /// The file to open at the next commit, when it could not be opened at the start for want of room.
+    std::filesystem::path _reopen;
     bool _failureReported = false;
+    std::vector<ESettingsTrouble> _untold;
 };
 
 } // namespace vexmoor

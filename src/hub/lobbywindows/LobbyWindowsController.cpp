@@ -34,6 +34,11 @@ void LobbyWindowsController::SelectWindow(ELobbyWindowType windowType)
 {
     // Both shop tabs lead to the shop that the test puts first.
     const bool isShop = windowType == ELobbyWindowType::ShopBank || windowType == ELobbyWindowType::ShopSkins;
+    // The tab bar stands above the shops too, but the room list opens only from the menu: the tab passes through it.
+    const ELobbyWindowType current = _windows.CurrentState();
+    if (windowType == ELobbyWindowType::RoomSelectorWindow && current != ELobbyWindowType::MainMenu &&
+        current != windowType)
+        _windows.Advance(ELobbyWindowType::MainMenu);
     _windows.Advance(isShop ? _firstShopTab.WindowToOpen() : windowType);
     _audio.PlayClick();
     _binder.InvokeEvent(Unit::SelectButton, windowType);

@@ -1,10 +1,13 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/core/Files.h"
+#include "engine/storage/SettingsDatabase.h"
 #include "support/EngineTest.h"
+#include "support/FaultyDisk.h"
 #include "support/core/TemporaryFolder.h"
 
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +126,106 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedOnceAndTriedAgain)
     sqlite3_close(rival);
     RunFrames(1);
     EXPECT_EQ(SettingsStore(engine, file).GetInt("coins"), 5);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileGivesUpWhatCanStillBeRead)
+{
+    constexpr int Keys = 400;
+    const auto key = [](int index) { return fmt::format("key{:03}", index); };
+    const auto value = [](int index) { return std::string(100, static_cast<char>('a' + index % 26)); };
+    {
+        SettingsStore store(engine, file);
+        for (int index = 0; index < Keys; ++index)
+            store.SetString(key(index), value(index));
+    }
+    std::string bytes = *ReadFile(file);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), '?');
+    WriteFile(file, bytes);
+
+    SettingsStore store(engine, file);
+    EXPECT_EQ(log.Take("settings.db.damaged-1"), 1);
+    EXPECT_EQ(store.TakeUntoldTrouble(), ESettingsTrouble::Damaged);
+    int kept = 0;
+    for (int index = 0; index < Keys; ++index)
+        if (store.HasKey(key(index)))
+        {
+            ++kept;
+            EXPECT_EQ(store.GetString(key(index)), value(index)) << key(index);
+        }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, Keys);
+    int keptAgain = 0;
+    const SettingsStore reopened(engine, file);
+    for (int index = 0; index < Keys; ++index)
+        keptAgain += reopened.HasKey(key(index)) ? 1 : 0;
+    EXPECT_EQ(keptAgain, kept) << "What was read of the damaged file is in the new one.";
+}
+
+TEST_F(SettingsStoreTest, AFullDiskLosesNothingSavedAndTheChangesAreSavedOnceThereIsRoom)
+{
+    FaultyDisk disk;
+    SettingsStore store(engine, file);
+    store.SetInt("coins", 5);
+    RunFrames(1);
+
+    disk.full = true;
+    store.SetInt("coins", 9);
+    store.SetInt("gems", 1);
+    RunFrames(3);
+    EXPECT_EQ(log.Take("were not saved"), 1);
+    EXPECT_EQ(store.TakeUntoldTrouble(), ESettingsTrouble::CannotWrite);
+    EXPECT_EQ(store.TakeUntoldTrouble(), std::nullopt) << "Told once while it lasts.";
+
+    disk.full = false;
+    EXPECT_EQ(SettingsStore(engine, file).GetInt("coins"), 5);
+    RunFrames(1);
+    const SettingsStore reopened(engine, file);
+    EXPECT_EQ(reopened.GetInt("coins"), 9);
+    EXPECT_EQ(reopened.GetInt("gems"), 1);
+}
+
+TEST_F(SettingsStoreTest, AGameStartedOnAFullDiskPlaysOnAndSavesOnceThereIsRoom)
+{
+    FaultyDisk disk;
+    disk.full = true;
+    SettingsStore store(engine, file);
+    EXPECT_EQ(log.Take("saving them will be tried again"), 1);
+    EXPECT_EQ(store.TakeUntoldTrouble(), ESettingsTrouble::CannotWrite);
+    store.SetInt("coins", 5);
+    RunFrames(3);
+
+    disk.full = false;
+    RunFrames(1);
+    EXPECT_EQ(SettingsStore(engine, file).GetInt("coins"), 5);
+}
+
+TEST_F(SettingsStoreTest, AFolderThatMayNotBeWrittenIsReadAndLeftAsItWas)
+{
+    {
+        SettingsStore store(engine, file);
+        store.SetInt("coins", 5);
+        store.SetString("name", "Anna");
+    }
+    const std::string saved = *ReadFile(file);
+    // The folder's mode does not stop a test that runs as root.
+    FaultyDisk disk;
+    const bool isRoot = geteuid() == 0;
+    if (isRoot)
+        disk.readOnlyFolder = folder.Path();
+    else
+        ASSERT_EQ(chmod(folder.Path().c_str(), 0500), 0);
+
+    SettingsStore store(engine, file);
+    EXPECT_EQ(log.Take("nothing is saved in this run"), 1);
+    EXPECT_EQ(store.TakeUntoldTrouble(), ESettingsTrouble::ReadOnly);
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(store.GetString("name"), "Anna");
+    store.SetInt("coins", 6);
+    RunFrames(2);
+    EXPECT_EQ(store.GetInt("coins"), 6);
+    EXPECT_TRUE(ReadFile(file) == saved);
+    if (!isRoot)
+        chmod(folder.Path().c_str(), 0700);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ void GameClient::Start()
     _fingers.emplace(*_engine, [this] { _playground.RunFrames(1); });
     _bootstrapper = Bootstrapper::Start(*_engine, _transport,
                                         {.Server = _playground._relay.LocalAddress(),
-                                         .Profile = _profile.Path(),
+                                         .Profile = ProfilePath(),
                                          .Start = _options.Start,
                                          .IsDevelopmentBuild = _options.IsDevelopmentBuild,
                                          .Scenes = _playground._scenes});

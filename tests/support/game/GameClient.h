@@ -22,6 +22,8 @@ struct ClientOptions
     bool IsDevelopmentBuild = false;
     /// Mixes its sounds for `Hear` instead of playing them nowhere.
     bool HearsTheMix = false;
+    /// Where it keeps its profile; by default a folder of its own that goes with it.
+    std::filesystem::path Profile;
 };
 
 /// One player's machine, running the real application without a window. Its profile lasts as long as it does.
@@ -48,7 +50,10 @@ public:
     realtime::LinkConditions& Link() { return _transport.Conditions(); }
     /// What the game has asked a browser to open in this run.
     const std::vector<std::string>& OpenedLinks() const;
-    const std::filesystem::path& ProfilePath() const { return _profile.Path(); }
+    const std::filesystem::path& ProfilePath() const
+    {
+        return _options.Profile.empty() ? _profile.Path() : _options.Profile;
+    }
 
     /// How many interface clicks are sounding now; one lasts a few frames.
     int ClicksSounding() const;
@@ -60,6 +65,8 @@ public:
     /// Draws the screen as it is now into `screenshots/<name>.png` beside the program, or to an absolute path.
     void SaveScreenshot(const std::filesystem::path& name) const;
 
+    /// What the next Start goes by.
+    ClientOptions& Options() { return _options; }
     /// Starts the application again, on the profile that the last run left.
     void Start();
     /// Closes it in the ordinary way.

@@ -82,6 +82,11 @@ bool Playground::RunUntil(const std::function<bool()>& condition, float seconds)
     return true;
 }
 
+float Playground::PlayedSeconds() const
+{
+    return duration<float>(_network.Now()).count();
+}
+
 DateTime Playground::Now() const
 {
     return FirstMoment + _skipped + duration_cast<TimeSpan>(_network.Now());

@@ -39,6 +39,8 @@ public:
     /// Runs frames until the condition holds; false when it does not within that much game time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
 
+    /// Game time since the start; skipping the wall clock does not move it.
+    float PlayedSeconds() const;
     /// The wall clock of every machine. It starts on a fixed date and runs with the frames.
     DateTime Now() const;
     /// Moves it on without playing that time, as between two sessions.

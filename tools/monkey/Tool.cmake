@@ -1,0 +1,1 @@
+vexmoor_program(vexmoor-monkey tools/monkey FLOORS game-harness ASSETS PRECOMPILED precompiled-tests)
