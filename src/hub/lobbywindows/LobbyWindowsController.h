@@ -4,6 +4,8 @@
 #include "frame/binder/View.h"
 #include "frame/windows/IWindow.h"
 
+#include <boost/describe/class.hpp>
+
 namespace vexmoor
 {
 
