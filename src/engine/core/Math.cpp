@@ -81,7 +81,8 @@ Vector3 Normalized(Vector3 v)
 
 float Angle(Vector3 a, Vector3 b)
 {
-    if (SqrLength(a) == 0 || SqrLength(b) == 0)
+    // A vector too short to have a direction of its own makes no angle, rather than a noisy one.
+    if (SqrLength(a) * SqrLength(b) < 1e-15f)
         return 0;
     return glm::degrees(std::atan2(Length(Cross(a, b)), Dot(a, b)));
 }

@@ -151,7 +151,7 @@ inline bool SamePoint(Vector3 a, Vector3 b)
 /// Of length 1; zero for a vector too short to have a direction.
 Vector2 Normalized(Vector2 v);
 Vector3 Normalized(Vector3 v);
-/// The unsigned angle between two directions; 0 when either is zero.
+/// The unsigned angle between two directions; 0 when either is too short to have one.
 float Angle(Vector3 a, Vector3 b);
 
 /// Turns about z, then x, then y.

@@ -84,6 +84,7 @@ TEST(Math, FollowsTheConventionsOfSpace)
     }
     EXPECT_EQ(LookRotation({}), Quaternion(1, 0, 0, 0));
     EXPECT_EQ(Angle({}, -Axis::Up), 0);
+    EXPECT_EQ(Angle({1e-8f, 0, 0}, Axis::Forward), 0);
     EXPECT_NEAR(ToEuler(Lerp(FromEuler({0, 350, 0}), FromEuler({0, 30, 0}), 0.5f)).y, 10, 1e-3);
     EXPECT_THAT((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(-2.5f)}), ElementsAre(0, 2, -2));
 }
