@@ -2,10 +2,13 @@
 #include "bots/ai/IBotAiModel.h"
 #include "bots/avatar/IBotAvatarController.h"
 #include "contracts/characters/IWeaponsContainer.h"
+#include "contracts/weapons/IBullet.h"
 #include "contracts/weapons/IWeapon.h"
+#include "contracts/weapons/WeaponData.h"
 #include "network/bots/BotRecords.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/properties/INetworkProperties.h"
+#include "network/time/INetworkTimeProvider.h"
 #include "world/barrels/IBarrels.h"
 
 namespace vexmoor
@@ -275,6 +278,51 @@ TEST_F(BarrelSyncTest, OnlyTheMastersBlastCounts)
     boris.Get<IBarrelsSyncManager>().SendEventExplosion(*barrel, PlayerOf(boris).Id());
     RunFrames(5);
     EXPECT_FALSE(anna.Get<IBarrelsStorage>().GetBarrelByPosition(barrel->Position())->IsExploded());
+}
+
+/// Shoots the barrel from two metres in front of it with a bullet of that much damage.
+void ShootAt(GameClient& client, const IBarrel& barrel, int damage)
+{
+    const WeaponData& rifle = client.Get<IWeaponDataProvider>().GetWeaponData("AK47");
+    IBullet& bullet = client.Get<IBulletFactory>().CreateBullet(rifle.BulletName);
+    bullet.InitializationLogic(LocalPlayerOf(client).Id(), damage, rifle);
+    bullet.InitializationView(barrel.Position() + Vector3{0, 0.6f, -2}, Axis::Forward,
+                              client.Get<INetworkTimeProvider>().RawNetworkTime());
+}
+
+TEST_F(BarrelSyncTest, OnlyTheMasterCountsHealthAndExplodesABarrelOnceForEveryone)
+{
+    GameClient& anna = JoinArena();
+    GameClient& boris = JoinArena();
+    IBarrel* annasBarrel = nullptr;
+    IBarrel* borisBarrel = nullptr;
+    for (IBarrel* each : anna.Get<IBarrelsStorage>().GetBarrels())
+        if ((borisBarrel = boris.Get<IBarrelsStorage>().GetBarrelByPosition(each->Position())))
+        {
+            annasBarrel = each;
+            break;
+        }
+    ASSERT_TRUE(annasBarrel);
+    const int hp = annasBarrel->Hp();
+    int explosions = 0;
+    annasBarrel->OnExplosion += {this, [&](IBarrel&, int) { ++explosions; }};
+
+    ShootAt(boris, *borisBarrel, hp);
+    RunSeconds(0.5f);
+    EXPECT_EQ(borisBarrel->Hp(), hp);
+    EXPECT_FALSE(annasBarrel->IsExploded() || borisBarrel->IsExploded());
+
+    ShootAt(anna, *annasBarrel, hp - 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(annasBarrel->Hp(), 1);
+    ShootAt(anna, *annasBarrel, 1);
+    ShootAt(anna, *annasBarrel, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(annasBarrel->Hp(), 0);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_TRUE(annasBarrel->IsExploded());
+    EXPECT_TRUE(borisBarrel->IsExploded()) << "through the master's event";
+    EXPECT_EQ(borisBarrel->Hp(), hp);
 }
 
 } // namespace
