@@ -1,6 +1,7 @@
 #include "bots/BotArena.h"
 #include "bots/ai/IBotAiModel.h"
 #include "bots/avatar/IBotAvatarController.h"
+#include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IWeaponsContainer.h"
 #include "contracts/weapons/IBullet.h"
 #include "contracts/weapons/IWeapon.h"
@@ -125,6 +126,27 @@ TEST_F(BotsTrustTest, ABotThatDiedJustBeforeTheMasterVanishedRespawnsOnTheNewOne
     EXPECT_FALSE(borisCopy->Model().IsLive());
     EXPECT_TRUE(RunUntil([&] { return borisCopy->Model().IsLive(); }, 3));
     EXPECT_TRUE(borisCopy->IsLocal());
+}
+
+TEST_F(BotsTrustTest, ABlastHurtsOnlyTheCharactersThatThisClientOwns)
+{
+    // Every client runs the blast of the master's event for itself, so each must leave the others' characters alone.
+    const auto isHurtByABlastBeside = [](GameClient& client, const ICharacter& character) {
+        const int hp = character.Model().Hp();
+        IBarrel& barrel = client.Get<IBarrelsFactory>().CreateBarrel(character.Position() + Vector3{5, 0, 0}, 50);
+        barrel.Explode(0);
+        return character.Model().Hp() < hp;
+    };
+    const ICharacter* borisOnAnna = nullptr;
+    for (const ICharacter* character : anna->Get<ICharactersStorage>().GetCharacters())
+        if (character->Id() == PlayerOf(*boris).Id())
+            borisOnAnna = character;
+    ASSERT_TRUE(borisOnAnna);
+
+    EXPECT_TRUE(isHurtByABlastBeside(*anna, *annasBot));
+    EXPECT_FALSE(isHurtByABlastBeside(*anna, *borisOnAnna));
+    EXPECT_TRUE(isHurtByABlastBeside(*boris, PlayerOf(*boris)));
+    EXPECT_FALSE(isHurtByABlastBeside(*boris, *borisCopy));
 }
 
 TEST_F(BotsTrustTest, ATargetThatHasLeftIsLost)
