@@ -1,11 +1,15 @@
 #include "bots/BotArena.h"
 #include "bots/ai/IBotAiModel.h"
 #include "bots/avatar/IBotAvatarController.h"
+#include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IWeaponsContainer.h"
+#include "contracts/weapons/IBullet.h"
 #include "contracts/weapons/IWeapon.h"
+#include "contracts/weapons/WeaponData.h"
 #include "network/bots/BotRecords.h"
 #include "network/events/INetworkEventSystem.h"
 #include "network/properties/INetworkProperties.h"
+#include "network/time/INetworkTimeProvider.h"
 #include "world/barrels/IBarrels.h"
 
 namespace vexmoor
@@ -122,6 +126,27 @@ TEST_F(BotsTrustTest, ABotThatDiedJustBeforeTheMasterVanishedRespawnsOnTheNewOne
     EXPECT_FALSE(borisCopy->Model().IsLive());
     EXPECT_TRUE(RunUntil([&] { return borisCopy->Model().IsLive(); }, 3));
     EXPECT_TRUE(borisCopy->IsLocal());
+}
+
+TEST_F(BotsTrustTest, ABlastHurtsOnlyTheCharactersThatThisClientOwns)
+{
+    // Every client runs the blast of the master's event for itself, so each must leave the others' characters alone.
+    const auto isHurtByABlastBeside = [](GameClient& client, const ICharacter& character) {
+        const int hp = character.Model().Hp();
+        IBarrel& barrel = client.Get<IBarrelsFactory>().CreateBarrel(character.Position() + Vector3{5, 0, 0}, 50);
+        barrel.Explode(0);
+        return character.Model().Hp() < hp;
+    };
+    const ICharacter* borisOnAnna = nullptr;
+    for (const ICharacter* character : anna->Get<ICharactersStorage>().GetCharacters())
+        if (character->Id() == PlayerOf(*boris).Id())
+            borisOnAnna = character;
+    ASSERT_TRUE(borisOnAnna);
+
+    EXPECT_TRUE(isHurtByABlastBeside(*anna, *annasBot));
+    EXPECT_FALSE(isHurtByABlastBeside(*anna, *borisOnAnna));
+    EXPECT_TRUE(isHurtByABlastBeside(*boris, PlayerOf(*boris)));
+    EXPECT_FALSE(isHurtByABlastBeside(*boris, *borisCopy));
 }
 
 TEST_F(BotsTrustTest, ATargetThatHasLeftIsLost)
@@ -275,6 +300,51 @@ TEST_F(BarrelSyncTest, OnlyTheMastersBlastCounts)
     boris.Get<IBarrelsSyncManager>().SendEventExplosion(*barrel, PlayerOf(boris).Id());
     RunFrames(5);
     EXPECT_FALSE(anna.Get<IBarrelsStorage>().GetBarrelByPosition(barrel->Position())->IsExploded());
+}
+
+/// Shoots the barrel from two metres in front of it with a bullet of that much damage.
+void ShootAt(GameClient& client, const IBarrel& barrel, int damage)
+{
+    const WeaponData& rifle = client.Get<IWeaponDataProvider>().GetWeaponData("AK47");
+    IBullet& bullet = client.Get<IBulletFactory>().CreateBullet(rifle.BulletName);
+    bullet.InitializationLogic(LocalPlayerOf(client).Id(), damage, rifle);
+    bullet.InitializationView(barrel.Position() + Vector3{0, 0.6f, -2}, Axis::Forward,
+                              client.Get<INetworkTimeProvider>().RawNetworkTime());
+}
+
+TEST_F(BarrelSyncTest, OnlyTheMasterCountsHealthAndExplodesABarrelOnceForEveryone)
+{
+    GameClient& anna = JoinArena();
+    GameClient& boris = JoinArena();
+    IBarrel* annasBarrel = nullptr;
+    IBarrel* borisBarrel = nullptr;
+    for (IBarrel* each : anna.Get<IBarrelsStorage>().GetBarrels())
+        if ((borisBarrel = boris.Get<IBarrelsStorage>().GetBarrelByPosition(each->Position())))
+        {
+            annasBarrel = each;
+            break;
+        }
+    ASSERT_TRUE(annasBarrel);
+    const int hp = annasBarrel->Hp();
+    int explosions = 0;
+    annasBarrel->OnExplosion += {this, [&](IBarrel&, int) { ++explosions; }};
+
+    ShootAt(boris, *borisBarrel, hp);
+    RunSeconds(0.5f);
+    EXPECT_EQ(borisBarrel->Hp(), hp);
+    EXPECT_FALSE(annasBarrel->IsExploded() || borisBarrel->IsExploded());
+
+    ShootAt(anna, *annasBarrel, hp - 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(annasBarrel->Hp(), 1);
+    ShootAt(anna, *annasBarrel, 1);
+    ShootAt(anna, *annasBarrel, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(annasBarrel->Hp(), 0);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_TRUE(annasBarrel->IsExploded());
+    EXPECT_TRUE(borisBarrel->IsExploded()) << "through the master's event";
+    EXPECT_EQ(borisBarrel->Hp(), hp);
 }
 
 } // namespace
