@@ -19,9 +19,9 @@ endfunction()
 # tests keep the graphics driver loaded (tests/support/LeakChecks.cpp): such data goes in blocks of its own instead.
 set(TEST_ENVIRONMENT "")
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-    # The software renderer draws on the calling thread alone: the leak checker stops every thread at the end, and
-    # the renderer's workers, coming and going, can bring it down.
-    set(TEST_ENVIRONMENT "GLIBC_TUNABLES=glibc.rtld.optional_static_tls=0;LP_NUM_THREADS=0")
+    # One entry only: the test discovery would take a second one for a property of its own. The renderer's threads
+    # are set in tests/support/LeakChecks.cpp.
+    set(TEST_ENVIRONMENT "GLIBC_TUNABLES=glibc.rtld.optional_static_tls=0")
 endif()
 
 function(vexmoor_tests name folder)

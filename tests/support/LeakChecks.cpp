@@ -8,6 +8,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 
 #include <dlfcn.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -31,6 +32,9 @@ std::string MultiarchFolder()
 }
 
 const bool isDriverKept = [] {
+    // The software renderer draws on the calling thread alone: the leak checker stops every thread at the end, and
+    // the renderer's workers, coming and going, can bring it down.
+    setenv("LP_NUM_THREADS", "0", 0);
     const std::string driver = "/usr/lib/" + MultiarchFolder() + "/dri/swrast_dri.so";
     return dlopen(driver.c_str(), RTLD_NOW | RTLD_NODELETE) != nullptr;
 }();
