@@ -140,6 +140,45 @@ TEST(RealtimeSettings, ReadsEveryKeyAndRefusesAMissingOneOrAnUnknownName)
         testing::ThrowsMessage<std::exception>("Error. RealtimeConfig in assetPath: Jsons/Nowhere - not found!"));
 }
 
+// A step that runs out of time has cut its half-made link, so the relay's late answer cannot bring it back and the
+// next attempt starts clean. With no time at all a step is decided inside the call.
+TEST_F(NetworkTest, EachConnectingStepWaitsItsTimeOutAndAFailedOneLeavesTheClientDisconnected)
+{
+    struct Row
+    {
+        const char* timeOut;
+        std::chrono::milliseconds delay;
+        bool succeeds;
+        float earliest;
+        float latest;
+    };
+    for (const Row& row :
+         {Row{"0", 0ms, false, 0, 0}, Row{"0.5", 400ms, false, 0.44f, 0.56f}, Row{"5", 400ms, true, 0.8f, 3}})
+    {
+        const std::string path = fmt::format("Jsons/Wait{}", row.timeOut);
+        resources.Override(path + ".json", std::string(R"({"appId": "vexmoor", "version": "1.0", "debugLevel": "ERROR",
+            "realtimeLogLevel": "ErrorsOnly", "defaultRegion": "eu", "disconnectTimeout": 8000, "timeOut": )") +
+                                               row.timeOut + "}");
+        Peer& peer = peers.emplace_back(resources, network, relay.LocalAddress());
+        peer.Transport.Conditions().Delay = row.delay;
+        auto& connector = peer.Get<INetworkConnector>();
+        connector.Configure(path);
+        std::optional<bool> succeeded;
+        connector.ConnectToNameServer({this, [&] { succeeded = true; }}, {this, [&] { succeeded = false; }});
+        float seconds = 0;
+        for (; !succeeded && seconds < 10; seconds += 0.02f)
+            RunSeconds(0.02f);
+
+        EXPECT_EQ(succeeded, row.succeeds) << row.timeOut;
+        EXPECT_GE(seconds, row.earliest) << row.timeOut;
+        EXPECT_LE(seconds, row.latest) << row.timeOut;
+        RunSeconds(3);
+        EXPECT_EQ(peer.Game.Get<realtime::Client>().State(),
+                  row.succeeds ? realtime::EClientState::ConnectedToNameServer : realtime::EClientState::Disconnected)
+            << row.timeOut;
+    }
+}
+
 TEST(EloMatchmakingRules, FilterOpenRoomsOfTheModeAndGroupInsideTheRatingWindow)
 {
     SharedData profile;
