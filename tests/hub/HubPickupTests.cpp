@@ -1,3 +1,4 @@
+#include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/characters/IWeaponsContainer.h"
 #include "contracts/weapons/IAmmo.h"
 #include "contracts/weapons/IInventory.h"
@@ -5,6 +6,7 @@
 #include "contracts/weapons/IWeapon.h"
 #include "contracts/weapons/WeaponData.h"
 #include "hub/pickup/WeaponPickup.h"
+#include "support/EngineTest.h"
 #include "support/game/HubTest.h"
 
 #include <algorithm>
@@ -75,6 +77,64 @@ TEST_F(HubPickupTest, TheActionButtonSwapsTheHeldWeaponForTheOneOnTheTable)
     EXPECT_EQ(player.Inventory().Weapons().GetContainsItems().front()->Name(), other);
     EXPECT_EQ(player.Inventory().Ammos().ItemsCount(), 1) << "The old rounds went with the old weapon.";
     EXPECT_EQ(LyingWeapons(anna), expected);
+}
+
+/// Only the camera type matters to the seeker.
+class StandInCameras final : public ICameraControllerSwitcher
+{
+public:
+    ECameraControllerType CurrentType() const override { return _type; }
+    int CamerasCount() const override { return 0; }
+    void Add(ECameraControllerType /*type*/, ICameraController& /*controller*/) override {}
+    void SetCameraController(ECameraControllerType type) override { OnChangeCamera(_type = type); }
+    ICameraController* Get(ECameraControllerType /*type*/) const override { return nullptr; }
+    void Dispose() override {}
+
+private:
+    ECameraControllerType _type = ECameraControllerType::FirstPerson;
+};
+
+class WeaponSeekerTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        Instantiate(R"({"Camera": {}})");
+        BinderExtension::Bind(seeker, engine.CreateObject("Seeker").AddComponent<WeaponSeekerView>());
+        seeker.Initialize();
+    }
+
+    /// Whether a weapon whose near face is that far ahead of the camera lies under the crosshair.
+    bool Finds(float distance)
+    {
+        GameObject& weapon = Instantiate(
+            fmt::format(R"({{"BoxCollider": {{}}, "position": [0, 0, {}], "scale": [3, 3, 0.2]}})", distance + 0.1f));
+        weapon.SetTag("Weapon");
+        RunFrames(2);
+        const bool found = seeker.CurrentWeaponObject() == &weapon;
+        weapon.Destroy();
+        RunFrames(2);
+        return found;
+    }
+
+    StandInCameras cameras;
+    WeaponSeeker seeker{cameras};
+};
+
+TEST_F(WeaponSeekerTest, TheReachFollowsThePlayersCameraAndOtherCamerasKeepTheLastOne)
+{
+    EXPECT_TRUE(Finds(2.5f));
+    EXPECT_FALSE(Finds(3.5f)) << "in first person";
+
+    cameras.SetCameraController(ECameraControllerType::ThirdPerson);
+    EXPECT_TRUE(Finds(7.5f));
+    EXPECT_FALSE(Finds(8.5f)) << "in third person";
+
+    cameras.SetCameraController(ECameraControllerType::Dialogues);
+    EXPECT_TRUE(Finds(7.5f)) << "a dialogue keeps the third-person reach";
+
+    cameras.SetCameraController(ECameraControllerType::FirstPerson);
+    EXPECT_FALSE(Finds(3.5f));
 }
 
 } // namespace
