@@ -1,6 +1,9 @@
 #include "characters/input/IInputController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "support/Fingers.h"
 #include "support/game/HubTest.h"
 
@@ -69,6 +72,29 @@ TEST_F(HubTest, TheSettingsPagesLeadBackToTheirFirstPageAndCloseToTheMenu)
     anna.Touch().MoveBy(thumb, {0, 80}, 20);
     anna.Touch().Up(thumb);
     EXPECT_LT(Distance(AvatarPosition(anna), before), 0.05f);
+}
+
+TEST_F(HubTest, TheGeneralPageFocusesAnUnchangedNameRoundsVolumesToEvenAndShowsANewNameAtOnce)
+{
+    GameClient& anna = Arrive();
+    auto& profile = anna.Get<SharedData>();
+    anna.Touch().Tap("SettingsButton");
+
+    auto& field = anna.Touch().Find("SettingsGeneral/Nickname").RequireComponent<ui::InputField>();
+    const std::string name = profile.PlayerNickname;
+    anna.Touch().Tap("ChangeNickname");
+    EXPECT_TRUE(field.IsFocused()) << "The unchanged name only puts the caret back into the field.";
+    EXPECT_EQ(profile.PlayerNickname, name);
+
+    // Hundredths, with a half going to the even digit.
+    anna.Touch().Find("Music").RequireComponent<ui::Slider>().SetValue(0.125f);
+    anna.Touch().Find("Sounds").RequireComponent<ui::Slider>().SetValue(0.135f);
+    EXPECT_EQ(profile.MusicVolume, 0.12f);
+    EXPECT_EQ(profile.SoundVolume, 0.14f);
+
+    // The panel follows while the page is still open.
+    anna.Touch().Type("SettingsGeneral/Nickname", "Marten");
+    EXPECT_EQ(anna.Touch().Find("PlayerInfo/Nickname").RequireComponent<ui::Text>().GetText(), "Marten");
 }
 
 TEST_F(HubTest, TheBankStandsInTheCampAndItsFlightPutsTheControlsAwayUntilItIsClosed)
