@@ -201,6 +201,23 @@ TEST_F(SurvivalTest, ADeathInTheLastSecondsOfTheRoundEndsTheBattleOnce)
     EXPECT_EQ(anna.Get<SharedData>().PlayerDangerPublic, rated);
 }
 
+TEST_F(SurvivalTest, WhenTheLastOtherPlayerLeavesTheOneLeftWins)
+{
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    GameClient& boris = AddPlayer(EGameMode::Survival);
+    Land(anna);
+    ASSERT_TRUE(RunUntil([&] { return IsOnFoot(boris); }, 30));
+    ASSERT_TRUE(anna.Get<INetworkEventSystem>().LocalPlayerIsMaster());
+    for (IBot* bot : Bots(anna))
+        Kill(*bot, &PlayerOf(anna));
+    RunSeconds(1);
+    ASSERT_TRUE(anna.Get<INetworkConnector>().JoinedInRoom()) << "Two are still standing.";
+
+    boris.Quit();
+    ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInRoom(); }, 15));
+    EXPECT_EQ(ShownRank(anna), "Top #1");
+}
+
 TEST_F(SurvivalTest, WhenTheMasterLeavesTheLandingAreaTheOthersFlyTheSameRouteAndPlayToTheEnd)
 {
     SetConfig(EConfigProperty::RoomLandingAreaDuration, 30);

@@ -11,10 +11,12 @@ namespace vexmoor
 
 class IPlayer;
 
+// SetPlayerSkinImage, ShowAd and ShowInterstitialTimerWindow carry nothing any more; they keep the others' numbers.
 BOOST_DEFINE_ENUM_CLASS(EBattleResultsLogicUnit, Show, Hide, SetKillsText, SetRewardText, SetDangerSectionState,
                         SetDangerRewardText, SetTotalDangerText, OkButtonPress, OpenRewardWindow, CloseRewardWindow,
-                        RewardButtonPress, TakeDoubleRewardButtonPress, SetRewardButtonState, CloseButtonPress,
-                        ShowInterstitialRewardWindow, CloseInterstitialRewardWindow, TakeInterstitialRewardButtonPress)
+                        RewardButtonPress, TakeDoubleRewardButtonPress, SetRewardButtonState, SetPlayerSkinImage,
+                        CloseButtonPress, ShowAd, ShowInterstitialTimerWindow, ShowInterstitialRewardWindow,
+                        CloseInterstitialRewardWindow, TakeInterstitialRewardButtonPress)
 
 struct BattleResultsData
 {
