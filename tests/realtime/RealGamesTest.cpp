@@ -226,5 +226,41 @@ TEST_F(RealGames, ThreePlayersFinishBothModesOverABadNetworkAndAgreeOnTheOutcome
     }
 }
 
+// At each stage of a Survival battle the master is killed, and then the relay, which comes back on its port.
+TEST_F(RealGames, NobodyHangsWhenTheMasterAndThenTheRelayAreKilledAtAnyStageOfABattle)
+{
+    constexpr Seconds TakeOver = 5s;
+    constexpr Seconds RelayAway = 2s;
+    constexpr Seconds WayBack = 40s;
+    for (const std::string stage : {"room", "arrival", "fight", "results"})
+    {
+        SCOPED_TRACE(stage);
+        Address address;
+        Process* relay = &StartRelay(0, address);
+        std::vector<Process*> players = StartPlayers("survival", address);
+        ASSERT_TRUE(
+            Await([&] { return std::ranges::any_of(players, [&](auto* p) { return p->Last("stage") == stage; }); },
+                  LongestBattle));
+        const auto master = std::ranges::find_if(players, [](auto* player) { return player->Last("master") == "1"; });
+        ASSERT_NE(master, players.end());
+        (*master)->Child.Signal(SIGKILL);
+        players.erase(master);
+
+        (void)Await([] { return false; }, TakeOver);
+        relay->Child.Signal(SIGKILL);
+        (void)Await([] { return false; }, RelayAway);
+        relay = &StartRelay(address.Port, address);
+        (void)Await(
+            [&] {
+                return std::ranges::all_of(players, [](auto* player) {
+                    return player->Last("scene") == "Base" && player->Last("lobby") == "1";
+                });
+            },
+            WayBack);
+        ExpectEachEndsInTheBattleOrTheHub(players);
+        relay->Child.Signal(SIGTERM);
+    }
+}
+
 } // namespace
 } // namespace vexmoor::realtime

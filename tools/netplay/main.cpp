@@ -55,6 +55,9 @@ constexpr float ShotInterval = 0.4f;
 constexpr float QuietEndOfRound = 4;
 /// A short round stays open to newcomers until this many seconds are left.
 constexpr float ClosingOfARound = 10;
+/// A lossy link's round trip now and then measures far above its delay, and a client that measured it at the start of
+/// a battle would open a room of its own; the players of one test meet all the same.
+constexpr float HighestPingForMatchmaking = 2000;
 /// The results stay up this long before the player leaves them.
 constexpr float ResultsReading = 2;
 
@@ -280,7 +283,8 @@ Settings ParseCommandLine(int argc, char** argv)
                        {EConfigProperty::RoomRoundDurationSurvival, round},
                        {EConfigProperty::RoomRoundDurationDeathmatch, round},
                        {EConfigProperty::RoomTimeToCloseDeatmatch, std::min(round / 2, ClosingOfARound)},
-                       {EConfigProperty::RoomLandingAreaDuration, landing}};
+                       {EConfigProperty::RoomLandingAreaDuration, landing},
+                       {EConfigProperty::MaxPingForOnlinePlay, HighestPingForMatchmaking}};
     return settings;
 }
 
