@@ -181,9 +181,7 @@ private:
     std::list<Process> _processes;
 };
 
-// Off for now: over this network the later players often open rooms of their own instead of joining the first one,
-// so that the outcomes cannot be compared. Run it with --gtest_also_run_disabled_tests while that is being mended.
-TEST_F(RealGames, DISABLED_ThreePlayersFinishBothModesOverABadNetworkAndAgreeOnTheOutcome)
+TEST_F(RealGames, ThreePlayersFinishBothModesOverABadNetworkAndAgreeOnTheOutcome)
 {
     for (const std::string mode : {"deathmatch", "survival"})
     {

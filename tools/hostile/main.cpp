@@ -4,6 +4,7 @@
 //
 //     build-sanitize/vexmoor-hostile 2000 7     runs 2000 scripts from seed 7
 
+#include "engine/scene/SceneManager.h"
 #include "frame/config/IConfigsProvider.h"
 #include "support/core/CapturedLog.h"
 #include "support/game/BattleTest.h"
@@ -39,6 +40,11 @@ public:
         _hostile->Play(script);
         return _anna->IsIn(ESceneType::Game) && _boris->IsIn(ESceneType::Game);
     }
+    std::string Where() const
+    {
+        const auto where = [](const GameClient& client) { return client.GetEngine().Scenes().ActiveName(); };
+        return fmt::format("anna in {}, boris in {}", where(*_anna), where(*_boris));
+    }
     /// The relay drops a peer that goes over its limits.
     bool StillInTheRoom() { return _hostile->Peer().CurrentRoom(); }
 
@@ -65,7 +71,8 @@ int Run(int count, std::uint32_t seed)
             .write(reinterpret_cast<const char*>(script.data()), static_cast<std::streamsize>(script.size()));
         if (!arena->Play(script))
         {
-            std::cout << fmt::format("script {} put a client out of its battle\n", run) << std::flush;
+            std::cout << fmt::format("script {} put a client out of its battle: {}\n", run, arena->Where())
+                      << std::flush;
             std::filesystem::copy_file("hostile-script.bin", fmt::format("hostile-out-{}.bin", run),
                                        std::filesystem::copy_options::overwrite_existing);
             arena.reset();

@@ -25,6 +25,7 @@
 #include "frame/config/IConfigsProvider.h"
 #include "frame/container/Container.h"
 #include "frame/fade/IScreenFadeController.h"
+#include "frame/profile/SharedData.h"
 #include "hud/results/IBattleResultsController.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/events/INetworkEventSystem.h"
@@ -61,6 +62,8 @@ constexpr float HighestPingForMatchmaking = 2000;
 /// The results stay up this long before the player leaves them.
 constexpr float ResultsReading = 2;
 
+constexpr RegionCode PlayedRegion = RegionCode::eu;
+
 volatile std::sig_atomic_t stopRequested = 0;
 
 struct Settings
@@ -88,6 +91,9 @@ public:
         _fingers.emplace(_engine, [this] { RunFrame(); });
         _bootstrapper = &Bootstrapper::Start(
             _engine, transport, {.Server = settings.Server, .Profile = _profile.Path(), .Start = settings.Mode});
+        // Rooms are kept apart by region, and over a lossy link a new profile's pings pick a nearest region at
+        // random; so the player plays from one, as a returning player does.
+        _bootstrapper->ApplicationContainer().Resolve<SharedData>().PreferredRegion = PlayedRegion;
     }
 
     void Run()
