@@ -25,6 +25,8 @@ const LinkConditions BadNetwork{.Delay = 75ms, .Loss = 0.1f};
 /// Long enough for the players of one room to land, and for a short round to end.
 constexpr Seconds LongestBattle = 180s;
 constexpr Seconds LongestAnswer = 15s;
+/// Seconds that a Survival battle waits for players; its room closes to newcomers some seconds before the airplane.
+constexpr const char* LandingArea = "30";
 
 /// A started program and all that it has said.
 struct Process
@@ -83,22 +85,25 @@ protected:
         return relay;
     }
 
-    /// One player behind its own bad network. The first creates the room, so the others wait until it has.
-    Process& StartPlayer(const std::string& mode, const Address& relay, int seed)
+    /// Three players for each relay, each behind its own bad network. The first of a room creates it, so the others
+    /// wait until it has.
+    std::vector<std::vector<Process*>> StartPlayers(const std::string& mode, const std::vector<Address>& relays)
     {
-        const Address way = _ways.emplace_back(relay, BadNetwork).LocalAddress();
-        Process& player = Start("vexmoor-netplay", {"--server", way.ToString(), "--mode", mode, "--seed",
-                                                    std::to_string(seed), "--characters", "4", "--round", "40"});
-        EXPECT_TRUE(Await([&] { return player.Said("scene Game"); }, LongestBattle)) << Story(player);
-        return player;
-    }
-
-    std::vector<Process*> StartPlayers(const std::string& mode, const Address& relay)
-    {
-        std::vector<Process*> players;
+        std::vector<std::vector<Process*>> rooms(relays.size());
         for (int seed = 1; seed <= 3; ++seed)
-            players.push_back(&StartPlayer(mode, relay, seed));
-        return players;
+        {
+            for (std::size_t room = 0; room < relays.size(); ++room)
+            {
+                const Address way = _ways.emplace_back(relays[room], BadNetwork).LocalAddress();
+                rooms[room].push_back(&Start("vexmoor-netplay", {"--server", way.ToString(), "--mode", mode, "--seed",
+                                                                 std::to_string(seed), "--characters", "4", "--round",
+                                                                 "40", "--landing", LandingArea}));
+            }
+            for (const auto& players : rooms)
+                EXPECT_TRUE(Await([&] { return players.back()->Said("scene Game"); }, LongestBattle))
+                    << Story(*players.back());
+        }
+        return rooms;
     }
 
     /// Reads what the processes say until the condition holds; false when it does not in that time.
@@ -188,7 +193,7 @@ TEST_F(RealGames, ThreePlayersFinishBothModesOverABadNetworkAndAgreeOnTheOutcome
         SCOPED_TRACE(mode);
         Address address;
         const Process& relay = StartRelay(0, address);
-        const std::vector<Process*> players = StartPlayers(mode, address);
+        const std::vector<Process*> players = StartPlayers(mode, {address}).at(0);
         for (Process* player : players)
             ASSERT_TRUE(Await(
                 [&] {
@@ -225,40 +230,46 @@ TEST_F(RealGames, ThreePlayersFinishBothModesOverABadNetworkAndAgreeOnTheOutcome
     }
 }
 
-// At each stage of a Survival battle the master is killed, and then the relay, which comes back on its port.
+// At each stage of a Survival battle the master is killed, and then the relay, which comes back on its port. The four
+// battles run at once, each with a relay of its own, and the stages come one after the other.
 TEST_F(RealGames, NobodyHangsWhenTheMasterAndThenTheRelayAreKilledAtAnyStageOfABattle)
 {
     constexpr Seconds TakeOver = 5s;
     constexpr Seconds RelayAway = 2s;
     constexpr Seconds WayBack = 40s;
-    for (const std::string stage : {"room", "arrival", "fight", "results"})
+    const std::array<std::string, 4> stages{"room", "arrival", "fight", "results"};
+    std::vector<Process*> relays;
+    std::vector<Address> addresses(stages.size());
+    for (Address& address : addresses)
+        relays.push_back(&StartRelay(0, address));
+    std::vector<std::vector<Process*>> rooms = StartPlayers("survival", addresses);
+
+    for (std::size_t index = 0; index < stages.size(); ++index)
     {
-        SCOPED_TRACE(stage);
-        Address address;
-        Process* relay = &StartRelay(0, address);
-        std::vector<Process*> players = StartPlayers("survival", address);
-        ASSERT_TRUE(
-            Await([&] { return std::ranges::any_of(players, [&](auto* p) { return p->Last("stage") == stage; }); },
-                  LongestBattle));
+        SCOPED_TRACE(stages[index]);
+        std::vector<Process*>& players = rooms[index];
+        ASSERT_TRUE(Await(
+            [&] { return std::ranges::any_of(players, [&](auto* p) { return p->Said("stage " + stages[index]); }); },
+            LongestBattle));
         const auto master = std::ranges::find_if(players, [](auto* player) { return player->Last("master") == "1"; });
         ASSERT_NE(master, players.end());
         (*master)->Child.Signal(SIGKILL);
         players.erase(master);
 
         (void)Await([] { return false; }, TakeOver);
-        relay->Child.Signal(SIGKILL);
+        relays[index]->Child.Signal(SIGKILL);
         (void)Await([] { return false; }, RelayAway);
-        relay = &StartRelay(address.Port, address);
-        (void)Await(
-            [&] {
-                return std::ranges::all_of(players, [](auto* player) {
-                    return player->Last("scene") == "Base" && player->Last("lobby") == "1";
-                });
-            },
-            WayBack);
-        ExpectEachEndsInTheBattleOrTheHub(players);
-        relay->Child.Signal(SIGTERM);
+        relays[index] = &StartRelay(addresses[index].Port, addresses[index]);
     }
+    const auto survivors = rooms | std::views::join;
+    (void)Await(
+        [&] {
+            return std::ranges::all_of(survivors, [](auto* player) {
+                return player->Last("scene") == "Base" && player->Last("lobby") == "1";
+            });
+        },
+        WayBack);
+    ExpectEachEndsInTheBattleOrTheHub({survivors.begin(), survivors.end()});
 }
 
 } // namespace
