@@ -230,8 +230,9 @@ TEST_F(RealGames, ThreePlayersFinishBothModesOverABadNetworkAndAgreeOnTheOutcome
     }
 }
 
-// At each stage of a Survival battle the master is killed, and then the relay, which comes back on its port. The four
-// battles run at once, each with a relay of its own, and the stages come one after the other.
+// At each stage of a Survival battle the master is killed (or, when nobody is master any more, the one who got there),
+// and then the relay, which comes back on its port. The four battles run at once, each with a relay of its own, and
+// the stages come one after the other.
 TEST_F(RealGames, NobodyHangsWhenTheMasterAndThenTheRelayAreKilledAtAnyStageOfABattle)
 {
     constexpr Seconds TakeOver = 5s;
@@ -251,10 +252,18 @@ TEST_F(RealGames, NobodyHangsWhenTheMasterAndThenTheRelayAreKilledAtAnyStageOfAB
         ASSERT_TRUE(Await(
             [&] { return std::ranges::any_of(players, [&](auto* p) { return p->Said("stage " + stages[index]); }); },
             LongestBattle));
-        const auto master = std::ranges::find_if(players, [](auto* player) { return player->Last("master") == "1"; });
-        ASSERT_NE(master, players.end());
-        (*master)->Child.Signal(SIGKILL);
-        players.erase(master);
+        // The one who reached the results first may have been the master and left; the next one takes over.
+        auto victim = players.end();
+        (void)Await(
+            [&] {
+                victim = std::ranges::find_if(players, [](auto* player) { return player->Last("master") == "1"; });
+                return victim != players.end();
+            },
+            TakeOver);
+        if (victim == players.end())
+            victim = std::ranges::find_if(players, [&](auto* p) { return p->Said("stage " + stages[index]); });
+        (*victim)->Child.Signal(SIGKILL);
+        players.erase(victim);
 
         (void)Await([] { return false; }, TakeOver);
         relays[index]->Child.Signal(SIGKILL);

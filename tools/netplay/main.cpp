@@ -56,8 +56,8 @@ constexpr float ShotInterval = 0.4f;
 constexpr float QuietEndOfRound = 4;
 /// A short round stays open to newcomers until this many seconds are left.
 constexpr float ClosingOfARound = 10;
-/// A lossy link's round trip now and then measures far above its delay, and a client that measured it at the start of
-/// a battle would open a room of its own; the players of one test meet all the same.
+/// A client whose ping is above the limit for online play opens a room of its own; a lossy link's measure may pass it,
+/// and the players of one run are meant to meet.
 constexpr float HighestPingForMatchmaking = 2000;
 /// The results stay up this long before the player leaves them.
 constexpr float ResultsReading = 2;
@@ -261,14 +261,14 @@ Settings ParseCommandLine(int argc, char** argv)
     Settings settings;
     std::string server;
     std::string mode = "survival";
-    float players = 3;
+    float characters = 3;
     float round = 60;
     float landing = 10;
     CLI::App app("Plays one battle through a relay, and says what it sees.", "vexmoor-netplay");
     app.add_option("--server", server, "The relay, HOST:PORT")->required();
     app.add_option("--mode", mode, "survival or deathmatch")->check(CLI::IsMember({"survival", "deathmatch"}));
     app.add_option("--seed", settings.Seed, "The engine's random seed");
-    app.add_option("--characters", players, "Soldiers in a battle, bots included");
+    app.add_option("--characters", characters, "Soldiers in a battle, bots included");
     app.add_option("--round", round, "Seconds of a round");
     app.add_option("--landing", landing, "Seconds that a Survival battle waits for players");
     try
@@ -284,8 +284,8 @@ Settings ParseCommandLine(int argc, char** argv)
         throw std::runtime_error(fmt::format("Bad --server '{}'", server));
     settings.Server = *address;
     settings.Mode = mode == "survival" ? EStartTarget::Survival : EStartTarget::Deathmatch;
-    settings.Config = {{EConfigProperty::MaxCharactersCountInSurvival, players},
-                       {EConfigProperty::MaxCharactersCountInDeathmatch, players},
+    settings.Config = {{EConfigProperty::MaxCharactersCountInSurvival, characters},
+                       {EConfigProperty::MaxCharactersCountInDeathmatch, characters},
                        {EConfigProperty::RoomRoundDurationSurvival, round},
                        {EConfigProperty::RoomRoundDurationDeathmatch, round},
                        {EConfigProperty::RoomTimeToCloseDeatmatch, std::min(round / 2, ClosingOfARound)},
