@@ -30,9 +30,9 @@ ChildProcess::ChildProcess(const std::function<void()>& body)
     _output = ends[0];
 }
 
-ChildProcess ChildProcess::Relay(std::vector<std::string> arguments)
+ChildProcess ChildProcess::Program(const std::string& name, std::vector<std::string> arguments)
 {
-    std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vexmoor-relay");
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
     std::vector<char*> pointers{program.data()};
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());

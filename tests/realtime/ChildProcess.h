@@ -15,8 +15,13 @@ class ChildProcess
 public:
     /// Runs a function in a copy of this process, which must not have started any thread yet.
     explicit ChildProcess(const std::function<void()>& body);
+    /// Runs a program that lies beside this one.
+    static ChildProcess Program(const std::string& name, std::vector<std::string> arguments);
     /// Runs the `vexmoor-relay` that lies beside this program.
-    static ChildProcess Relay(std::vector<std::string> arguments);
+    static ChildProcess Relay(std::vector<std::string> arguments)
+    {
+        return Program("vexmoor-relay", std::move(arguments));
+    }
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
@@ -24,6 +29,8 @@ public:
     void Signal(int signal) const;
     /// Empty at the end of the output, or after a long silence.
     std::string ReadLine() const;
+    /// Where its output can be polled and read.
+    int Output() const { return _output; }
     /// Waits for the end. -1 when a signal ended it.
     int ExitCode();
 

@@ -15,14 +15,19 @@ sockaddr_in Loopback(std::uint16_t port)
     return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
 }
 
+int OpenSocket()
+{
+    const int opened = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const sockaddr_in local = Loopback(0);
+    if (opened < 0 || bind(opened, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0)
+        throw std::runtime_error("The proxy cannot listen");
+    return opened;
+}
+
 } // namespace
 
-UdpProxy::UdpProxy(const Address& relay, const LinkConditions& conditions)
-    : _socket(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+UdpProxy::UdpProxy(const Address& relay, const LinkConditions& conditions) : _socket(OpenSocket())
 {
-    const sockaddr_in local = Loopback(0);
-    if (bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0)
-        throw std::runtime_error("The proxy cannot listen");
     _thread = std::jthread([=, this](const std::stop_token& stop) { Run(stop, relay.Port, conditions); });
 }
 
@@ -43,35 +48,65 @@ Address UdpProxy::LocalAddress() const
 void UdpProxy::Run(const std::stop_token& stop, std::uint16_t relayPort, const LinkConditions& conditions)
 {
     using Clock = std::chrono::steady_clock;
-    std::multimap<Clock::time_point, std::pair<sockaddr_in, std::string>> held;
+    struct Datagram
+    {
+        int Socket;
+        sockaddr_in To;
+        std::string Data;
+    };
+    std::multimap<Clock::time_point, Datagram> held;
     std::mt19937 random;
     std::bernoulli_distribution lost(static_cast<double>(conditions.Loss));
     std::uniform_int_distribution<Duration::rep> jitter(0, conditions.Jitter.count());
-    std::uint16_t clientPort = 0;
+    // The socket towards the relay for each port that the client sends from, and the way back.
+    std::map<std::uint16_t, int> towardsRelay;
+    std::map<int, std::uint16_t> clientPortOf;
+    std::vector<pollfd> sockets{{_socket, POLLIN, 0}};
+    const auto hold = [&](int through, std::uint16_t port, const char* data, ssize_t size) {
+        held.emplace(Clock::now() + conditions.Delay + Duration(jitter(random)),
+                     Datagram{through, Loopback(port), std::string(data, data + size)});
+    };
 
     while (!stop.stop_requested())
     {
-        pollfd incoming{_socket, POLLIN, 0};
-        poll(&incoming, 1, 1);
-
-        char data[2048];
-        sockaddr_in from{};
-        socklen_t fromSize = sizeof(from);
-        const ssize_t size = recvfrom(_socket, data, sizeof(data), 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
-        const bool fromRelay = ntohs(from.sin_port) == relayPort;
-        if (size > 0 && !lost(random) && !(fromRelay && Deaf))
+        poll(sockets.data(), sockets.size(), 1);
+        for (std::size_t index = 0; index < sockets.size(); ++index)
         {
-            if (!fromRelay)
-                clientPort = ntohs(from.sin_port);
-            held.emplace(Clock::now() + conditions.Delay + Duration(jitter(random)),
-                         std::pair(Loopback(fromRelay ? clientPort : relayPort), std::string(data, data + size)));
+            const int from = sockets[index].fd;
+            char data[2048];
+            sockaddr_in sender{};
+            socklen_t senderSize = sizeof(sender);
+            for (ssize_t size;
+                 (size = recvfrom(from, data, sizeof(data), 0, reinterpret_cast<sockaddr*>(&sender), &senderSize)) > 0;)
+            {
+                if (lost(random))
+                    continue;
+                if (from != _socket)
+                {
+                    if (!Deaf)
+                        hold(_socket, clientPortOf.at(from), data, size);
+                    continue;
+                }
+                const std::uint16_t clientPort = ntohs(sender.sin_port);
+                auto way = towardsRelay.find(clientPort);
+                if (way == towardsRelay.end())
+                {
+                    way = towardsRelay.emplace(clientPort, OpenSocket()).first;
+                    clientPortOf[way->second] = clientPort;
+                    sockets.push_back({way->second, POLLIN, 0});
+                }
+                hold(way->second, relayPort, data, size);
+            }
         }
         for (; !held.empty() && held.begin()->first <= Clock::now(); held.erase(held.begin()))
         {
-            const auto& [to, datagram] = held.begin()->second;
-            sendto(_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+            const Datagram& datagram = held.begin()->second;
+            sendto(datagram.Socket, datagram.Data.data(), datagram.Data.size(), 0,
+                   reinterpret_cast<const sockaddr*>(&datagram.To), sizeof(datagram.To));
         }
     }
+    for (const auto& [port, opened] : towardsRelay)
+        close(opened);
 }
 
 } // namespace vexmoor::realtime

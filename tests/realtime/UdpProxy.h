@@ -8,7 +8,9 @@
 namespace vexmoor::realtime
 {
 
-/// A bad stretch of network on loopback, between one client and a relay. Jitter reorders the datagrams.
+/// A bad stretch of network on loopback, between one client and a relay. Jitter reorders the datagrams. Each socket
+/// of the client gets a socket of its own towards the relay, so that a ping's echo finds its way back as well as the
+/// link does.
 class UdpProxy
 {
 public:

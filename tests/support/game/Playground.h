@@ -46,6 +46,10 @@ public:
     /// Moves it on without playing that time, as between two sessions.
     void SkipWallClock(TimeSpan span);
 
+    /// Where a peer that is not a game joins the network and the relay.
+    realtime::MemoryNetwork& Network() { return _network; }
+    realtime::Address RelayAddress() const { return _relay.LocalAddress(); }
+
     /// Seconds per frame.
     float frameTime = 1.0f / 30;
     /// Shared by all clients; Override a file before the first of them reads it.

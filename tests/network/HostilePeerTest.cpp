@@ -1,0 +1,48 @@
+#include "support/game/HostilePeer.h"
+#include "hud/results/IBattleResultsController.h"
+#include "support/game/BattleTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vexmoor
+{
+namespace
+{
+
+class HostilePeerTest : public BattleTest
+{
+protected:
+    HostilePeerTest()
+    {
+        SetConfig(EConfigProperty::MaxCharactersCountInDeathmatch, 4);
+        SetConfig(EConfigProperty::RoomRoundDurationDeathmatch, 90);
+        SetConfig(EConfigProperty::RoomTimeToCloseDeatmatch, 5);
+    }
+};
+
+// The scripts in fixtures/Fuzz/Game are what the fuzzer kept: each reaches a handler of its own, and some once
+// brought a client down.
+TEST_F(HostilePeerTest, TheOthersFinishTheBattleWhateverAPeerInTheRoomSends)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    GameClient& boris = AddPlayer(EGameMode::Deathmatch);
+    HostilePeer hostile(*this, anna);
+    const auto corpus = std::filesystem::read_symlink("/proc/self/exe").replace_filename("fixtures/Fuzz/Game");
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+    {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> script(std::istreambuf_iterator<char>(file), {});
+        hostile.Play(script);
+        ASSERT_TRUE(anna.IsIn(ESceneType::Game) && boris.IsIn(ESceneType::Game)) << entry.path();
+    }
+    hostile.Leave();
+
+    for (GameClient* client : {&anna, &boris})
+        ASSERT_TRUE(RunUntil([&] { return client->Get<IBattleResultsController>().IsOpen(); }, 100));
+    // The handlers refuse what they cannot use and say so; nothing else is asked of the log here.
+    log.Take("");
+}
+
+} // namespace
+} // namespace vexmoor
