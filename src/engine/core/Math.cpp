@@ -96,7 +96,7 @@ Quaternion FromEuler(Vector3 degrees)
 Vector3 ToEuler(Quaternion rotation)
 {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vector3 forward = axes[2];
+    const Vector3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     Vector3 radians(std::atan2(-forward.y, level), 0, 0);
     if (level > 1e-4f)
