@@ -41,6 +41,7 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
     bool HasTag(std::string_view tag) const { return _tag == tag; }
     ELayer Layer() const { return _layer; }
     void SetLayer(ELayer layer) { _layer = layer; }
