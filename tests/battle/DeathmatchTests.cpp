@@ -1,6 +1,7 @@
 #include "bots/avatar/IBotAvatarController.h"
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
+#include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameSceneLogic.h"
 #include "contracts/battle/IRankCalculator.h"
@@ -279,6 +280,30 @@ TEST_F(DeathmatchTest, TheFistsSwapTheirButtonForTheSniperShot)
         EXPECT_FALSE(finger.IsShown("FistAttackButton"));
         EXPECT_TRUE(finger.IsShown("ShotButtonForSniper"));
     }
+}
+
+TEST_F(DeathmatchTest, TheJumpButtonLiftsThePlayerAndTheCameraButtonSwapsTheViewBackAndForth)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    RunUntilSpawned(anna);
+    RunSeconds(1);
+    IPlayer& player = PlayerOf(anna);
+    const float standing = player.Position().y;
+
+    anna.Touch().Tap("JumpButton");
+    float highest = standing;
+    EXPECT_TRUE(RunUntil([&] { return (highest = std::max(highest, player.Position().y)) > standing + 0.3f; }, 1))
+        << "It rose by " << highest - standing << " m.";
+    EXPECT_TRUE(RunUntil([&] { return player.Position().y < standing + 0.05f; }, 3)) << "Back on the ground.";
+
+    const auto& cameras = anna.Get<ICameraControllerSwitcher>();
+    const ECameraControllerType first = cameras.CurrentType();
+    anna.Touch().Tap("SwitchCameraButton");
+    RunSeconds(0.5f);
+    EXPECT_NE(cameras.CurrentType(), first);
+    anna.Touch().Tap("SwitchCameraButton");
+    RunSeconds(0.5f);
+    EXPECT_EQ(cameras.CurrentType(), first);
 }
 
 TEST_F(DeathmatchTest, LeavingOnPurposeAsksFirstAndReturnsToTheHub)

@@ -42,8 +42,6 @@ public:
     void CustomUpdate(float) override {}
     void Dispose() override;
 
-    bool PlayerJumpedFromAirplane() const { return _playerJumpedFromAirplane; }
-
 private:
     void WriteRouteIfAbsent();
     bool HasRoute() const;

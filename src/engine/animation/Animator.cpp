@@ -103,11 +103,6 @@ void Animator::SetLayerWeight(std::size_t layer, float weight)
         _layers[layer].Weight = Clamp01(weight);
 }
 
-float Animator::LayerWeight(std::size_t layer) const
-{
-    return layer < _layers.size() ? _layers[layer].Weight : 0.0f;
-}
-
 void Animator::Rebind()
 {
     if (!_controller)

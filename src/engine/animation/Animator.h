@@ -30,7 +30,6 @@ public:
     /// The name of the state that a layer is in, or is fading into.
     std::string_view CurrentState(std::size_t layer = 0) const;
     void SetLayerWeight(std::size_t layer, float weight);
-    float LayerWeight(std::size_t layer) const;
     /// Back to the template's pose, the first states and cleared parameters.
     void Rebind();
 

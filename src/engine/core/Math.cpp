@@ -28,11 +28,6 @@ Quaternion Lerp(Quaternion from, Quaternion to, float t)
     return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
 }
 
-Quaternion Slerp(Quaternion from, Quaternion to, float t)
-{
-    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
 float InverseLerp(float from, float to, float value)
 {
     return from == to ? 0 : Clamp01((value - from) / (to - from));

@@ -79,7 +79,6 @@ Color Lerp(Color from, Color to, float t);
 /// Normalised, along the shorter arc.
 Quaternion Lerp(Quaternion from, Quaternion to, float t);
 /// At an even angular speed, along the shorter arc.
-Quaternion Slerp(Quaternion from, Quaternion to, float t);
 /// Where the value lies between the two, from 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
 

@@ -10,12 +10,6 @@ namespace vexmoor
 
 VX_COMPONENT(LocalizedText);
 
-void LocalizedText::SetKey(std::string key)
-{
-    _key = std::move(key);
-    Redraw();
-}
-
 void LocalizedText::ReadFields(FieldReader& fields)
 {
     fields.Read("key", _key);

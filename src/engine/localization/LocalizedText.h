@@ -11,9 +11,6 @@ namespace vexmoor
 class LocalizedText final : public Component
 {
 public:
-    /// Until it has a key it leaves the Text alone.
-    void SetKey(std::string key);
-
     void ReadFields(FieldReader& fields) override;
 
 private:

@@ -24,7 +24,6 @@ public:
     void SetVelocity(Vector3 velocity);
     void AddImpulse(Vector3 impulse) { SetVelocity(_velocity + impulse / _mass); }
 
-    bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool use) { _useGravity = use; }
     /// A kinematic body has no velocity and is stopped by nothing.
     bool IsKinematic() const { return _isKinematic; }

@@ -43,8 +43,6 @@ public:
     Vector2 ToScreen(Vector2 windowPoint) const;
     /// Every event, in the window phase of the frame, which comes just before the input phase.
     Event<const SDL_Event&> OnEvent;
-    /// Null until it is opened.
-    SDL_Window* Native() const { return _isOpen ? _window : nullptr; }
 
     /// Makes its context the current one; a window that was never opened gets one that needs no display.
     void UseContext();

@@ -29,7 +29,6 @@ public:
     void SetFlatHeight(std::optional<float> metres) { _flatHeight = metres; }
 
     LayerMask Layers() const { return _layers; }
-    void SetLayers(LayerMask layers) { _layers = layers; }
     /// What it shows in place of the sky. A second camera with one covers the canvases below it.
     std::optional<Color> ClearColor() const { return _clearColor; }
     void SetClearColor(std::optional<Color> color) { _clearColor = color; }

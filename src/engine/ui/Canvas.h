@@ -26,7 +26,6 @@ public:
     bool IsInWorld() const { return _isInWorld; }
     /// Higher ones are drawn later and pressed first; equal ones go by their place in the scene.
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
 
     /// In the world it is seen, and pressed, only from its front and by a camera that sees its layer.
     bool Faces(const Camera& camera) const;

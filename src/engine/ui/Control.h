@@ -28,7 +28,6 @@ public:
     /// Whether a finger or a key is down on it.
     bool IsHeld() const { return _holders > 0; }
 
-    const Tints& GetTints() const { return _tints; }
     void SetTints(const Tints& tints) { _tints = tints; }
     Color CurrentTint() const;
     /// How it and its children are drawn in its present state; neither changes where it takes presses.

@@ -21,7 +21,6 @@ class KeyBinding final : public DesktopBinding
 {
 public:
     const std::vector<std::string>& Keys() const { return _keys; }
-    void SetKeys(std::vector<std::string> keys) { _keys = std::move(keys); }
     /// The hint is an object with a text, which gets the name of the first key.
     void ShowHint(bool shown);
 

@@ -55,7 +55,7 @@ void DesktopControls::Update()
     const auto* gui = _engine.Find<ImmediateGui>();
     if (!_input.IsAnyKeyDown() && !_input.IsMouseCaptured())
         return;
-    if (!_ui.ArePressesEnabled() || _ui.FocusedField() || (gui && gui->WantsKeys()))
+    if (_ui.FocusedField() || (gui && gui->WantsKeys()))
         return;
     for (const std::string& key : _input.PressedKeys())
         if (key != "Escape" || !escapeFreesMouse)
@@ -68,7 +68,7 @@ void DesktopControls::Update()
 
 bool DesktopControls::MayCapture() const
 {
-    if (!_ui.ArePressesEnabled() || _input.IsKeyDown("Left Alt") || _input.IsKeyDown("Right Alt"))
+    if (_input.IsKeyDown("Left Alt") || _input.IsKeyDown("Right Alt"))
         return false;
     return Shown<NeedsPointer>().empty() && std::ranges::count(Shown<MouseLook>(), false, &MouseLook::IsLocked) > 0;
 }

@@ -36,8 +36,6 @@ public:
     Box UvRect() const { return _uv; }
     void SetUvRect(Box uv) { _uv = uv; }
 
-    void SetBorderColor(Color color) { _borderColor = color; }
-
     void ReadFields(FieldReader& fields) override;
 
 private:

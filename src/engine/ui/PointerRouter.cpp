@@ -126,7 +126,7 @@ void PointerRouter::End(int id, bool mayClick)
 void PointerRouter::ReleaseHidden()
 {
     const auto isHidden = [this](const Handle<GameObject>& object) {
-        return object && !(_ui.ArePressesEnabled() && GroupState::Of(*object).TakesPresses());
+        return object && !GroupState::Of(*object).TakesPresses();
     };
     std::vector<int> released;
     for (const auto& [id, grip] : _grips)

@@ -27,7 +27,6 @@ public:
     Vector2 SizeDelta() const { return _sizeDelta; }
     void SetAnchorMin(Vector2 fraction) { _anchorMin = fraction; }
     void SetAnchorMax(Vector2 fraction) { _anchorMax = fraction; }
-    void SetPivot(Vector2 fraction) { _pivot = fraction; }
     void SetAnchoredPosition(Vector2 position) { _anchoredPosition = position; }
     void SetSizeDelta(Vector2 size) { _sizeDelta = size; }
     void SetScale(float scale) { Object().SetLocalScale(Vector3(scale)); }

@@ -17,7 +17,6 @@ constexpr float UnitsPerNotch = 70;
 constexpr float Coasting = 0.05f;
 constexpr float SlowestCoast = 10;
 constexpr float SpeedSmoothing = 15;
-constexpr float FarAway = 1e5f;
 
 } // namespace
 
@@ -27,12 +26,6 @@ void ScrollView::ReadFields(FieldReader& fields)
         .Read("bar", _bar)
         .Read("horizontal", _isHorizontal)
         .Read("vertical", _isVertical);
-}
-
-void ScrollView::ScrollToStart()
-{
-    _velocity = {};
-    ScrollBy({FarAway, -FarAway});
 }
 
 void ScrollView::TurnWheel(float notches)

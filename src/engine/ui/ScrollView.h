@@ -13,8 +13,6 @@ class ScrollView final : public Component, public IDragHandler
 public:
     Rect& Content() const { return *_content; }
 
-    /// To the top, or the left.
-    void ScrollToStart();
     /// Moves the content by canvas units, as far as it goes.
     void ScrollBy(Vector2 offset);
     /// Positive notches go towards the start.

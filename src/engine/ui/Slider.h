@@ -18,8 +18,6 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
 
-    float MinValue() const { return _min; }
-    float MaxValue() const { return _max; }
     /// Brings the value into the new range silently.
     void SetRange(float min, float max);
 

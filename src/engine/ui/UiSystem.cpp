@@ -50,7 +50,7 @@ std::vector<Canvas*> UiSystem::Canvases() const
 
 GameObject* UiSystem::WidgetAt(Vector2 position) const
 {
-    if (const auto* gui = _engine.Find<ImmediateGui>(); !_arePressesEnabled || (gui && gui->Covers(position)))
+    if (const auto* gui = _engine.Find<ImmediateGui>(); gui && gui->Covers(position))
         return nullptr;
     const std::vector<Canvas*> canvases = Canvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)

@@ -24,10 +24,6 @@ public:
     /// The object whose controls the mouse would press.
     const GameObject* Hovered() const { return _hovered.Get(); }
 
-    bool ArePressesEnabled() const { return _arePressesEnabled; }
-    /// While false no widget gets a press or a key, and the mouse is free; those that are held are released.
-    void SetPressesEnabled(bool enabled) { _arePressesEnabled = enabled; }
-
     InputField* FocusedField() const { return _focusedField.Get(); }
     /// Only notes it: use InputField's Focus and EndEdit.
     void SetFocusedField(InputField* field);
@@ -52,7 +48,6 @@ private:
     std::unique_ptr<Painter> _painter;
     Handle<InputField> _focusedField;
     Handle<GameObject> _hovered;
-    bool _arePressesEnabled = true;
 };
 
 } // namespace vexmoor::ui

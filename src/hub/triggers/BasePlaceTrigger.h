@@ -22,7 +22,6 @@ class BasePlaceTriggerItem final : public Component
 public:
     Event<EBasePlaceTrigger, bool> OnTriggerAction;
 
-    EBasePlaceTrigger PlaceType() const { return _placeType; }
     void ReadFields(FieldReader& fields) override;
 
 private:

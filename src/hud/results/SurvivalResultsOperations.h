@@ -22,9 +22,6 @@ public:
     void Initialize(IPlayer& localPlayer) override;
     void Dispose() override;
 
-    /// Whether place, reward and ratings have been reckoned.
-    bool IsEnded() const { return _isEnded; }
-
 private:
     void OnLandingAreaComplete();
     void WatchDeath(ICharacter& character);

@@ -33,7 +33,6 @@ public:
     void Flush();
     /// Stopping takes effect within the current dispatch. Messages then wait, a lost link's notice among them.
     void SetQueueRunning(bool running) { _queueRunning = running; }
-    bool IsQueueRunning() const { return _queueRunning; }
 
     /// Connecting works from any state: it drops the old link, ends offline mode and starts the queue.
     void ConnectToNameServer();
