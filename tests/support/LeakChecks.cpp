@@ -17,6 +17,14 @@ extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved
     return "leak:libdbus-1.so\n";
 }
 
+// The sanitizer's own record of each thread's late-loaded thread-local blocks can hold a stale range after the
+// driver's libraries come and go, and the leak check at the end then reads it and falls over. The blocks are found
+// without that record.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "intercept_tls_get_addr=0";
+}
+
 namespace
 {
 
