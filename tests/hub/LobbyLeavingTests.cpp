@@ -1,6 +1,7 @@
 #include "frame/config/IConfigsProvider.h"
 #include "hub/lobbywindows/LobbyBuilders.h"
 #include "hub/lobbywindows/LobbyWindowFsm.h"
+#include "hub/menu/MainMenu.h"
 #include "hub/settings/SettingsServerController.h"
 #include "network/connection/AutoConnector.h"
 #include "network/connection/INetworkConnector.h"
@@ -61,7 +62,8 @@ TEST_F(LobbyLeavingTest, ADisposedLobbyNeitherReconnectsOnALostLinkNorFollowsThe
     HeldDisconnects disconnects;
     HeldAds ads;
     NetworkUiLobbyBuilder builder(anna.Get<IConfigsProvider<EConfigProperty>>(), disconnects, connector,
-                                  anna.Get<IAutoConnector>(), ads, anna.Get<ISettingsServerController>(), windows);
+                                  anna.Get<IAutoConnector>(), ads, anna.Get<ISettingsServerController>(),
+                                  anna.Get<IMainMenuController>(), windows);
     builder.Build();
     ASSERT_TRUE(disconnects.OnDisconnect);
     ASSERT_EQ(ads.Listeners.size(), 1u);
@@ -75,14 +77,17 @@ TEST_F(LobbyLeavingTest, ADisposedLobbyNeitherReconnectsOnALostLinkNorFollowsThe
     EXPECT_EQ(windows.CurrentState(), ELobbyWindowType::RoomSelectorWindow) << "The lobby went back to its menu.";
     EXPECT_EQ(disconnects.Timeouts.size(), timeouts) << "The lobby changed the background time-out.";
 
-    // Undisposed, the same calls do both.
+    // Undisposed, the same calls do both, and the battle button waits for the lobby to be joined again.
     NetworkUiLobbyBuilder live(anna.Get<IConfigsProvider<EConfigProperty>>(), disconnects, connector,
-                               anna.Get<IAutoConnector>(), ads, anna.Get<ISettingsServerController>(), windows);
+                               anna.Get<IAutoConnector>(), ads, anna.Get<ISettingsServerController>(),
+                               anna.Get<IMainMenuController>(), windows);
     live.Build();
     disconnects.OnDisconnect();
     ads.Listeners.back()(true);
     EXPECT_EQ(windows.CurrentState(), ELobbyWindowType::MainMenu);
     EXPECT_EQ(disconnects.Timeouts.back(), std::numeric_limits<float>::max());
+    EXPECT_FALSE(anna.Touch().CanPress("MainMenu/Battle"));
+    EXPECT_TRUE(RunUntil([&] { return anna.Touch().CanPress("MainMenu/Battle"); }, 30));
     live.Dispose();
 }
 

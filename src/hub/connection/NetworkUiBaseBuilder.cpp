@@ -1,7 +1,6 @@
 #include "hub/connection/NetworkUiBaseBuilder.h"
 
 #include "contracts/hub/IBaseWindowFSM.h"
-#include "hub/menu/MainMenu.h"
 
 namespace vexmoor
 {
@@ -9,12 +8,6 @@ namespace vexmoor
 void NetworkUiBaseBuilder::OnConnecting()
 {
     _windows.Switch(EBaseWindowType::MainMenu);
-    _menu.SetBattleButtonInteractable(false);
-}
-
-void NetworkUiBaseBuilder::OnConnected()
-{
-    _menu.SetBattleButtonInteractable(true);
 }
 
 } // namespace vexmoor

@@ -1,6 +1,7 @@
 #include "hub/connection/NetworkUiBuilder.h"
 
 #include "frame/config/IConfigsProvider.h"
+#include "hub/menu/MainMenu.h"
 #include "hub/settings/SettingsServerController.h"
 #include "network/connection/INetworkConnector.h"
 #include "services/ads/IAds.h"
@@ -34,8 +35,9 @@ void NetworkUiBuilder::Dispose()
 void NetworkUiBuilder::Reconnect()
 {
     OnConnecting();
+    _menu.SetBattleButtonInteractable(false);
     _autoConnector.ConnectToBestServer(PlayedRegions, {this, [this] {
-                                                           OnConnected();
+                                                           _menu.SetBattleButtonInteractable(true);
                                                            _isReconnecting = false;
                                                        }});
 }

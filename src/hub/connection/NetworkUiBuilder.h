@@ -13,9 +13,11 @@ class INetworkDiconnectObserver;
 class ISettingsServerController;
 enum class EConfigProperty;
 template <class T> class IConfigsProvider;
+class IMainMenuController;
 
-/// While a scene of menus is open it reconnects after every loss. Its callbacks go to app-wide services, which outlive
-/// the scene, so they are given up when it is left. The scene says what its menu does while the link is down.
+/// While a scene of menus is open it reconnects after every loss, and the main menu's battle button waits for the link.
+/// Its callbacks go to app-wide services, which outlive the scene, so they are given up when it is left. The scene says
+/// which window its menu comes back to.
 class NetworkUiBuilder : public INetworkUiBuilder, public Tracked
 {
 public:
@@ -25,15 +27,14 @@ public:
 protected:
     NetworkUiBuilder(IConfigsProvider<EConfigProperty>& config, INetworkDiconnectObserver& disconnects,
                      INetworkConnector& connector, IAutoConnector& autoConnector, IAds& ads,
-                     ISettingsServerController& serverSettings)
+                     ISettingsServerController& serverSettings, IMainMenuController& menu)
         : _config(config), _disconnects(disconnects), _connector(connector), _autoConnector(autoConnector), _ads(ads),
-          _serverSettings(serverSettings)
+          _serverSettings(serverSettings), _menu(menu)
     {
     }
 
     /// The menu comes back while the link is sought.
     virtual void OnConnecting() = 0;
-    virtual void OnConnected() {}
 
 private:
     void Reconnect();
@@ -46,6 +47,7 @@ private:
     IAutoConnector& _autoConnector;
     IAds& _ads;
     ISettingsServerController& _serverSettings;
+    IMainMenuController& _menu;
     float _backgroundTimeout = 0;
     bool _isReconnecting = false;
     bool _isDisposed = false;

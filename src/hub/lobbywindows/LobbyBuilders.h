@@ -19,6 +19,7 @@ class IAudioController;
 class IAutoConnector;
 class INetworkConnector;
 class INetworkDiconnectObserver;
+class IMainMenuController;
 class ISettingsServerController;
 class SharedData;
 enum class EConfigProperty;
@@ -51,8 +52,9 @@ class NetworkUiLobbyBuilder final : public NetworkUiBuilder
 public:
     NetworkUiLobbyBuilder(IConfigsProvider<EConfigProperty>& config, INetworkDiconnectObserver& disconnects,
                           INetworkConnector& connector, IAutoConnector& autoConnector, IAds& ads,
-                          ISettingsServerController& serverSettings, IWindowFSM<ELobbyWindowType>& windows)
-        : NetworkUiBuilder(config, disconnects, connector, autoConnector, ads, serverSettings), _windows(windows)
+                          ISettingsServerController& serverSettings, IMainMenuController& menu,
+                          IWindowFSM<ELobbyWindowType>& windows)
+        : NetworkUiBuilder(config, disconnects, connector, autoConnector, ads, serverSettings, menu), _windows(windows)
     {
     }
 
