@@ -1,4 +1,5 @@
 #include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/navigation/ISceneNavigation.h"
 #include "frame/profile/SharedData.h"
@@ -47,6 +48,40 @@ TEST_F(HubRegionTest, AConfirmedRegionIsKeptAndTheHubIsBuiltAgainOnIt)
     anna.Touch().Tap("RateMe/Frame/Close");
     RunSeconds(7);
     EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::MainMenu);
+}
+
+TEST_F(HubRegionTest, ARowReadsItsPingAndIsColouredByItsBand)
+{
+    GameClient& anna = Arrive();
+    SelectRegionRowView& row = *RegionRows(anna).front();
+    row.SetRegion(RegionCode::asia);
+    const auto& label = *row.Object().GetComponentInChildren<ui::Text>();
+    const auto& button = row.Object().RequireComponent<ui::Image>();
+    constexpr Color Green{0, 0.7f, 0, 0.7f};
+    constexpr Color Yellow{0.7f, 0.92156863f * 0.7f, 0.015686275f * 0.7f, 0.7f};
+    constexpr Color Red{0.7f, 0, 0, 0.7f};
+
+    // A text without a figure keeps the colour of the last ping; a negative figure other than -1 changes nothing.
+    const struct
+    {
+        int Ping;
+        std::string_view Text;
+        Color Colour;
+    } cases[] = {
+        {75, "ASIA: 75 ms.", Green},    {0, "ASIA: wait..", Green},   {76, "ASIA: 76 ms.", Yellow},
+        {150, "ASIA: 150 ms.", Yellow}, {-1, "ASIA: unknow", Yellow}, {151, "ASIA: 151 ms.", Red},
+        {-5, "ASIA: 151 ms.", Red},
+    };
+    for (const auto& [ping, text, colour] : cases)
+    {
+        row.SetPing(ping);
+        EXPECT_EQ(label.GetText(), text) << ping;
+        const Color shown = button.GetColor();
+        EXPECT_NEAR(shown.R, colour.R, 1e-5f) << ping;
+        EXPECT_NEAR(shown.G, colour.G, 1e-5f) << ping;
+        EXPECT_NEAR(shown.B, colour.B, 1e-5f) << ping;
+        EXPECT_NEAR(shown.A, colour.A, 1e-5f) << ping;
+    }
 }
 
 /// The texts of the region rows, which the pings write.
