@@ -109,6 +109,8 @@ void CollectFromTables(const Resources& resources, UsedKeys& used)
         used.emplace("DailyTasks/" + task.at("TaskType").get<std::string>(), "Jsons/DailyTasks");
     for (const json& filter : table("ViewFilter"))
         used.emplace(filter.at("PresetName").get<std::string>(), "Jsons/ViewFilter");
+    for (const json& map : table("MapsInfo"))
+        used.emplace(map.at("Description").get<std::string>(), "Jsons/MapsInfo");
     for (const std::string_view items : {"AidKits", "Armor"})
         for (const json& item : table(items))
             used.emplace(item.at("Name").get<std::string>(), fmt::format("Jsons/{}", items));
@@ -190,7 +192,8 @@ TEST(TranslationKeys, EveryKeyInUseHasAnEnglishAndARussianText)
     CollectFromTables(resources, used);
     CollectFromCode(data.parent_path() / "src", used);
     // What each place is known to hold, so that a walk that finds nothing does not pass.
-    for (const char* key : {"SETTINGS", "SKIN_NAME_Pilot", "QUANTITY_TEXT_ARMOR", "TAKE", "RANK_DIALOGUE_BYE"})
+    for (const char* key :
+         {"SETTINGS", "SKIN_NAME_Pilot", "QUANTITY_TEXT_ARMOR", "TAKE", "RANK_DIALOGUE_BYE", "MAP_DESCRIPTION_MAP01"})
         EXPECT_TRUE(used.contains(key)) << key << " was not found in use";
 
     for (const auto& [key, where] : used)

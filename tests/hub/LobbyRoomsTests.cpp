@@ -77,6 +77,26 @@ TEST_F(LobbyRoomsTest, ARoomOnAMapThatThisGameDoesNotKnowIsListedWithoutAMapName
     EXPECT_EQ(text("MapName"), "");
 }
 
+TEST_F(LobbyRoomsTest, TheMapsDescriptionIsInThePlayersLanguageAndFollowsAChange)
+{
+    EmptyScene(ESceneType::Base);
+    GameClient& client = AddClientIn(ESceneType::Lobby, {.Start = EStartTarget::Lobby});
+    RunSeconds(1);
+    const auto description = [&] {
+        return client.Touch().Find("RoomCreator/MapDescription").RequireComponent<ui::Text>().GetText();
+    };
+    client.Touch().Tap("TabRooms");
+    client.Touch().Tap("Rooms/Create");
+    EXPECT_EQ(description(), "The island: a village, a depot, a farm, a wood and a ruin.");
+    client.Touch().Tap("RoomCreator/Close");
+    client.Touch().Tap("Rooms/Close");
+
+    client.Touch().Tap("SettingsButton");
+    client.Touch().Tap("OpenLanguage");
+    client.Touch().Tap("SettingsLanguage/Russian");
+    EXPECT_EQ(description(), "Остров: деревня, склад, ферма, лес и руины.");
+}
+
 TEST_F(LobbyRoomsTest, TheTabsAndTheSettingsLeadThroughTheWindowsByTouchInEitherLanguageAndShape)
 {
     EmptyScene(ESceneType::Base);

@@ -1,7 +1,9 @@
 #include "hub/rooms/MapSelectorController.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentFields.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -71,10 +73,20 @@ void MapSelectorControllerView::BinderInitialize()
     _left->OnClick += _binder.Invoker(Unit::LeftButtonPress);
     _right->OnClick += _binder.Invoker(Unit::RightButtonPress);
     _binder.AddListenerObject(Unit::ShowMapInfo, [this](const MapInfoData& map) {
-        _name->SetText(map.Name);
-        _description->SetText(map.Description);
+        _shown = &map;
+        Redraw();
     });
     _binder.AddListenerObject(Unit::SetMapIcon, [this](const Texture* icon) { _icon->SetSprite(icon); });
+    // The selector stays on screen while the lobby's settings change the language.
+    GetEngine().Get<Localization>().OnLanguageChange += {this, &MapSelectorControllerView::Redraw};
+}
+
+void MapSelectorControllerView::Redraw()
+{
+    if (!_shown)
+        return;
+    _name->SetText(_shown->Name);
+    _description->SetText(Translate(*this, _shown->Description));
 }
 
 } // namespace vexmoor

@@ -62,12 +62,15 @@ public:
 
 private:
     void BinderInitialize() override;
+    void Redraw();
 
     Handle<ui::Button> _left;
     Handle<ui::Button> _right;
     Handle<ui::Text> _name;
     Handle<ui::Text> _description;
     Handle<ui::Image> _icon;
+    /// The map info lives in the scene's map provider, as long as this view.
+    const MapInfoData* _shown = nullptr;
 };
 
 } // namespace vexmoor

@@ -17,6 +17,7 @@ struct MapInfoData
     /// The name of an EMapType; it becomes the room's map key.
     std::string Key;
     std::string Name;
+    /// The translation key of the text that the map selector shows under the picture.
     std::string Description;
     std::string IconName;
     std::string SkyboxName;
