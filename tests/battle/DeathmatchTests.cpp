@@ -341,6 +341,7 @@ TEST_F(DeathmatchTest, ALostLinkShowsTheErrorAndReturnsToLogin)
     anna.Link().Cut = true;
     ASSERT_TRUE(RunUntil([&] { return anna.Touch().IsShown("MessageWindow"); }, 60));
     EXPECT_EQ(anna.Get<IBotManager>().BotsCount(), 0);
+    EXPECT_FALSE(anna.Touch().IsShown("ExitButton")) << "The notice is the only way out.";
 
     anna.Link().Cut = false;
     anna.Touch().Tap("MessageWindow/Cancel");

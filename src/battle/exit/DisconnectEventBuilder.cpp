@@ -7,6 +7,7 @@
 #include "characters/scenecameras/IWalkingCamera.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
+#include "contracts/battle/IGameSceneLogic.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/hud/EGameWindowType.h"
 #include "contracts/hud/IHudController.h"
@@ -87,6 +88,7 @@ void DisconnectEventBuilder::Disconnect()
     if (resultsAreOpen)
         return;
 
+    Get<IGameSceneLogic>().HideExitButton();
     const auto& translator = Get<ITranslator>();
     Get<IMessageBox>().ShowMessage(
         translator.Get("ERROR"), translator.Get("DICTONNECT_BY_CLIENT"),

@@ -47,6 +47,11 @@ void GameSceneLogic::ExitGame()
     listeners();
 }
 
+void GameSceneLogic::HideExitButton()
+{
+    _binder.InvokeEvent(EGameSceneLogicUnit::HideExitButton);
+}
+
 void GameSceneLogic::OnAppQuit()
 {
     _analytics.SendEventBattleFinish(EBattleFinishReason::CloseGame, EBattleFinishPlayerResult::NoResult, 0, 0);
@@ -62,6 +67,11 @@ void GameSceneLogicView::ReadFields(FieldReader& fields)
 void GameSceneLogicView::OnCreated()
 {
     _exitButton->OnClick += {this, [this] { _binder.InvokeEvent(EGameSceneLogicUnit::ExitButtonPress); }};
+}
+
+void GameSceneLogicView::BinderInitialize()
+{
+    _binder.AddListenerObject(EGameSceneLogicUnit::HideExitButton, [this] { _exitButton->Object().SetActive(false); });
 }
 
 } // namespace vexmoor

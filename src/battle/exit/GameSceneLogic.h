@@ -26,6 +26,7 @@ public:
 
     void RequestExitGame() override;
     void ExitGame() override;
+    void HideExitButton() override;
     void OnAppQuit() override;
 
 private:
@@ -45,6 +46,7 @@ public:
 
 private:
     void OnCreated() override;
+    void BinderInitialize() override;
 
     Handle<ui::Button> _exitButton;
 };

@@ -7,7 +7,7 @@
 namespace vexmoor
 {
 
-BOOST_DEFINE_ENUM_CLASS(EGameSceneLogicUnit, ExitButtonPress)
+BOOST_DEFINE_ENUM_CLASS(EGameSceneLogicUnit, ExitButtonPress, HideExitButton)
 
 /// The way out of a battle.
 class IGameSceneLogic : public ILogic<EGameSceneLogicUnit>, public virtual IApplicationQuitListener
@@ -19,6 +19,8 @@ public:
     /// Asks the player first.
     virtual void RequestExitGame() = 0;
     virtual void ExitGame() = 0;
+    /// Once the battle is lost to a broken link, its notice is the only way out.
+    virtual void HideExitButton() = 0;
 };
 
 } // namespace vexmoor
