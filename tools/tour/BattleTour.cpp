@@ -4,7 +4,9 @@
 
 #include "Tour.h"
 
+#include "characters/avatar/AvatarTransformPoints.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
+#include "contracts/battle/IDeathAreaController.h"
 #include "contracts/characters/ICharacterModel.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
@@ -170,6 +172,31 @@ void TourSurvival(Tour& tour)
               [&] { FlyToTheGround(tour, client, [&](std::string_view name) { tour.Shoot(client, name); }); });
     BattleWindow(tour, client, "survival-map", "HUD/Radar", "FullScreenMap/Viewport", "FullScreenMap/Close");
     BattleWindow(tour, client, "survival-inventory", "HUD/InventoryButton", "Inventory", "Inventory/Frame/Close");
+    // The zone comes up a minute into the round. The player is kept alive until it has closed in, then faces its wall.
+    tour.Stop("survival-zone", [&] {
+        constexpr float LongestWaitForTheZone = 120;
+        constexpr float ClosingIn = 45;
+        constexpr Vector2 InAimZone{900, 380};
+        IPlayer& player = *client.Get<ICharactersStorage>().GetPlayers().front();
+        const auto& zone = client.Get<IDeathAreaController>();
+        const auto keepAlive = [&] { player.Model().SetHp(player.Model().MaxHp()); };
+        tour.Await(
+            [&] {
+                keepAlive();
+                return zone.IsShow();
+            },
+            LongestWaitForTheZone, "the zone never came up");
+        (void)tour.playground.RunUntil(
+            [&] {
+                keepAlive();
+                return false;
+            },
+            ClosingIn);
+        const GameObject& avatar = player.AvatarTransformPoints().Object();
+        TurnTowards(client, avatar, avatar.Position() + (avatar.Position() - zone.Position()), InAimZone);
+        tour.playground.RunFrames(10);
+        tour.Shoot(client, "survival-zone");
+    });
     tour.Stop("survival-death", [&] {
         KillByABot(client);
         tour.playground.RunSeconds(1);

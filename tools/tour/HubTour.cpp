@@ -20,9 +20,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <numbers>
-
 namespace vexmoor
 {
 namespace
@@ -55,15 +52,7 @@ float HorizontalDistance(Vector3 a, Vector3 b)
 void WalkTowards(Tour& tour, GameClient& client, Vector3 point, const std::function<bool()>& arrived,
                  std::string_view where)
 {
-    const auto turn = [&] {
-        const Vector3 facing = Avatar(client).Forward();
-        const Vector3 wanted = point - Avatar(client).Position();
-        const float degrees =
-            (std::atan2(wanted.x, wanted.z) - std::atan2(facing.x, facing.z)) * 180 / std::numbers::pi_v<float>;
-        return std::remainder(degrees, 360.f);
-    };
-    for (int swipe = 0; swipe < 40 && std::abs(turn()) > 3; ++swipe)
-        client.Touch().Drag(InAimZone, InAimZone + Vector2(std::clamp(turn() * 2, -160.f, 160.f), 0), 4);
+    TurnTowards(client, Avatar(client), point, InAimZone);
     const int thumb = client.Touch().Down(OnStick);
     client.Touch().MoveBy(thumb, {0, 80}, 3);
     const bool reached = tour.playground.RunUntil(arrived, 12);

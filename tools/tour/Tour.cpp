@@ -1,13 +1,16 @@
 #include "Tour.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "support/Fingers.h"
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <iostream>
+#include <numbers>
 #include <regex>
 
 namespace vexmoor
@@ -84,6 +87,19 @@ void Tour::Window(GameClient& client, std::string_view name, const std::string& 
         TapWhenReady(client, close, 2);
         playground.RunFrames(3);
     });
+}
+
+void TurnTowards(GameClient& client, const GameObject& avatar, Vector3 point, Vector2 inAimZone)
+{
+    const auto turn = [&] {
+        const Vector3 facing = avatar.Forward();
+        const Vector3 wanted = point - avatar.Position();
+        const float degrees =
+            (std::atan2(wanted.x, wanted.z) - std::atan2(facing.x, facing.z)) * 180 / std::numbers::pi_v<float>;
+        return std::remainder(degrees, 360.f);
+    };
+    for (int swipe = 0; swipe < 40 && std::abs(turn()) > 3; ++swipe)
+        client.Touch().Drag(inAimZone, inAimZone + Vector2(std::clamp(turn() * 2, -160.f, 160.f), 0), 4);
 }
 
 void Tour::Write(ELogLevel level, std::string_view text)

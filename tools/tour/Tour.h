@@ -70,6 +70,9 @@ private:
     int _faults = 0;
 };
 
+/// Swipes the aim zone from that spot until the avatar faces the point.
+void TurnTowards(GameClient& client, const GameObject& avatar, Vector3 point, Vector2 inAimZone);
+
 void TourTitleAndHub(Tour& tour);
 void TourDeathmatch(Tour& tour);
 void TourSurvival(Tour& tour);
