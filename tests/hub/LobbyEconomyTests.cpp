@@ -1,6 +1,7 @@
 #include "economy/tasks/DailyTasksDataProvider.h"
 #include "economy/tasks/DailyTasksProgressStorage.h"
 #include "engine/outside/AdCardView.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/profile/SharedData.h"
@@ -69,6 +70,25 @@ TEST_F(LobbyEconomyTest, AVideoProductBoughtInTheLobbyRestsAcrossARestart)
     OpenBank();
     EXPECT_FALSE(client->Touch().CanPress(Buy(0)));
     EXPECT_TRUE(client->Touch().CanPress(Buy(1)));
+}
+
+TEST_F(LobbyEconomyTest, TheBanksFewLotsStandInTheMiddleOfTheirShelf)
+{
+    Enter();
+    OpenBank();
+    RunFrames(3);
+    const auto across = [](GameObject& object) {
+        const auto corners = ui::Rect::Of(object).ScreenCorners();
+        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vector2::x));
+        return std::pair{left, right};
+    };
+    const auto lots = client->Touch().Find("ShopBank/Products/Rows").Children();
+    ASSERT_EQ(lots.size(), 3u);
+    const auto [shelfLeft, shelfRight] = across(client->Touch().Find("ShopBank/Products"));
+    const float spareOnTheLeft = across(*lots.front()).first - shelfLeft;
+    const float spareOnTheRight = shelfRight - across(*lots.back()).second;
+    EXPECT_GT(spareOnTheLeft, 20);
+    EXPECT_NEAR(spareOnTheLeft, spareOnTheRight, 2);
 }
 
 TEST_F(LobbyEconomyTest, AFinishedDailyTaskIsTakenFromTheLobbysPanel)
