@@ -1,4 +1,5 @@
 #include "characters/input/IInputController.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -117,6 +118,24 @@ TEST_F(HubTest, TheBankStandsInTheCampAndItsFlightPutsTheControlsAwayUntilItIsCl
     EXPECT_TRUE(anna.Touch().IsShown("HUD/MoveStick"));
     EXPECT_TRUE(anna.Touch().IsShown("MainMenu/Battle"));
     EXPECT_TRUE(anna.Touch().IsShown("ShopBankBoard/ShopBank"));
+}
+
+TEST_F(HubTest, AClickOnTheCampTakesTheMouseForAimingPastTheShopBoardsAndTheBankGivesItBack)
+{
+    GameClient& anna = Arrive();
+    auto& devices = anna.GetEngine().Get<Input>();
+    anna.Touch().Click(InAimZone);
+    ASSERT_TRUE(devices.IsMouseCaptured());
+    const float before = TurnTo(anna, BankZone);
+    devices.PushMouseMove({}, {60, 0});
+    RunSeconds(0.2f);
+    EXPECT_GT(std::abs(TurnTo(anna, BankZone) - before), 5) << "the captured mouse turns the avatar";
+
+    anna.Touch().PressKey("Escape");
+    EXPECT_FALSE(devices.IsMouseCaptured());
+    anna.Touch().Click("MainMenu/Bank");
+    EXPECT_EQ(WindowsOf(anna).CurrentState(), EBaseWindowType::ShopBank);
+    EXPECT_FALSE(devices.IsMouseCaptured());
 }
 
 TEST_F(HubTest, ALostLinkDimsTheBattleButtonUntilTheHubIsBackInTheLobbyButNotOnceTheHubIsLeft)

@@ -1,6 +1,7 @@
 #include "engine/ui/DesktopControls.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerRouter.h"
@@ -70,7 +71,14 @@ bool DesktopControls::MayCapture() const
 {
     if (_input.IsKeyDown("Left Alt") || _input.IsKeyDown("Right Alt"))
         return false;
-    return Shown<NeedsPointer>().empty() && std::ranges::count(Shown<MouseLook>(), false, &MouseLook::IsLocked) > 0;
+    // A window standing in the world, such as a shop board in the camp, is clicked only once the view has flown to it
+    // and the aim zone has gone; until then the mouse may aim past it.
+    const auto onScreen = [](const NeedsPointer* window) {
+        const Canvas* canvas = Canvas::Of(window->Object());
+        return !canvas || !canvas->IsInWorld();
+    };
+    return std::ranges::none_of(Shown<NeedsPointer>(), onScreen) &&
+           std::ranges::count(Shown<MouseLook>(), false, &MouseLook::IsLocked) > 0;
 }
 
 bool DesktopControls::WasWorldClicked()

@@ -96,6 +96,13 @@ TEST_F(DesktopTest, AltALockOrAWindowFreeTheMouseForAWhile)
             RunFrames(1);
             EXPECT_EQ(input.IsMouseCaptured(), !on);
         }
+
+    // A window standing in the world is clicked once the aim has gone, not while the mouse aims past it.
+    Instantiate(R"({"Canvas": {"world": true}, "Rect": {"size": [400, 300]}, "children": ["Ui/Theme/Window"]})")
+        .GetComponentInChildren<CanvasGroup>()
+        ->SetShown(true);
+    RunFrames(1);
+    EXPECT_TRUE(input.IsMouseCaptured());
 }
 
 } // namespace
