@@ -323,6 +323,23 @@ TEST_F(DeathmatchTest, LeavingOnPurposeAsksFirstAndReturnsToTheHub)
     EXPECT_FALSE(finger.IsShown("MessageWindow"));
 }
 
+TEST_F(DeathmatchTest, OnAKeyboardF10AsksEscapeStaysAndEnterLeaves)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    Fingers& keys = anna.Touch();
+
+    keys.PressKey("F10");
+    ASSERT_TRUE(keys.IsShown("MessageWindow"));
+    keys.PressKey("Escape");
+    RunSeconds(1);
+    EXPECT_FALSE(keys.IsShown("MessageWindow"));
+    EXPECT_TRUE(anna.IsIn(ESceneType::Game));
+
+    keys.PressKey("F10");
+    keys.PressKey("Return");
+    EXPECT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base); }));
+}
+
 TEST_F(DeathmatchTest, LeavingWithAPlayAgainRecordGoesStraightIntoTheNextBattle)
 {
     GameClient& anna = AddPlayer(EGameMode::Deathmatch);

@@ -86,6 +86,8 @@ TEST_F(RadarTest, ThePointsInsideTheSquareAroundThePlayerShowWhereTheyAre)
 
     fingers.Tap("HUD/Radar");
     EXPECT_EQ(windows.Steps, std::vector{EGameWindowType::FullScreenMap});
+    fingers.PressKey("M");
+    EXPECT_EQ(windows.Steps, std::vector(2, EGameWindowType::FullScreenMap)) << "and so does its key";
 }
 
 TEST_F(RadarTest, ADeadCharactersPointFadesWhereItWasAndALeaverGivesHisBack)
