@@ -135,6 +135,21 @@ TEST_F(ControlsTest, ADragTurnsTheViewAsFarWhateverTheFramesItIsSpreadOver)
     }
 }
 
+TEST_F(ControlsTest, ASteadySlowDragTurnsTheViewAsFarAtAnyFrameRate)
+{
+    controls.SetSensetive(1);
+    for (const int framesPerSecond : {8, 30, 60})
+    {
+        Fingers slow{engine, [&] { engine.RunFrame(1.0f / static_cast<float>(framesPerSecond)); }};
+        const int finger = slow.Down(InAimZone);
+        turned = {};
+        // Forty pixels a second: a few pixels a frame, at eight frames a second too.
+        slow.MoveBy(finger, {40, 0}, framesPerSecond);
+        EXPECT_NEAR(turned.x, 40, 0.001f) << framesPerSecond << " frames a second";
+        slow.Up(finger);
+    }
+}
+
 TEST_F(ControlsTest, ADoubleTapRunsUntilTheNextTouchOnTheStick)
 {
     DoubleTap("ShotButtonForSniper");

@@ -17,6 +17,8 @@ namespace
 constexpr float SlowMoveSeconds = 0.08f;
 constexpr float LargestSlowMove = 11;
 constexpr float SlowMoveDivisor = 5;
+// Frames are not all alike, and the touches' clock sums them in doubles.
+constexpr float LastFrameSlack = 1.5f;
 
 float DampSlowMove(float pixels)
 {
@@ -53,7 +55,7 @@ void TouchControll::OnDisabled()
     _fingerId.reset();
 }
 
-void TouchControll::OnUpdate(float)
+void TouchControll::OnUpdate(float deltaTime)
 {
     if (!_takeBackpackWindow)
         return;
@@ -65,7 +67,7 @@ void TouchControll::OnUpdate(float)
             _origin = touch.Position;
         }
         else if (touch.FingerId == _fingerId)
-            Follow(touch);
+            Follow(touch, deltaTime);
     }
 }
 
@@ -80,7 +82,7 @@ bool TouchControll::MayAimFrom(Vector2 position) const
     return zone.Contains(position) && !IsCoveredByWindow(*this, position);
 }
 
-void TouchControll::Follow(const Touch& touch)
+void TouchControll::Follow(const Touch& touch, float deltaTime)
 {
     if (touch.IsOver())
     {
@@ -88,7 +90,10 @@ void TouchControll::Follow(const Touch& touch)
         return SetAxes({});
     }
     Vector2 delta = touch.Position - std::exchange(_origin, touch.Position);
-    if (touch.TimeSinceChange > SlowMoveSeconds)
+    // A finger that moved in the last frame has not rested, however long that frame was: at a low frame rate a steady
+    // drag would otherwise be damped throughout and aim slower than at a high one.
+    const bool movedLastFrame = touch.TimeSinceChange <= deltaTime * LastFrameSlack;
+    if (touch.TimeSinceChange > SlowMoveSeconds && !movedLastFrame)
         delta = {DampSlowMove(delta.x), DampSlowMove(delta.y)};
     SetAxes({delta.x, _invertY ? -delta.y : delta.y});
 }

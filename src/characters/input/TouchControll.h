@@ -22,7 +22,7 @@ private:
     bool RunsFirst() const override { return true; }
 
     bool MayAimFrom(Vector2 position) const;
-    void Follow(const Touch& touch);
+    void Follow(const Touch& touch, float deltaTime);
     void SetAxes(Vector2 value);
 
     std::string _horizontalAxis = "Horizontal";
