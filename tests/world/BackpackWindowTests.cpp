@@ -108,6 +108,9 @@ TEST_F(BackpackWindowTest, RowsAreMarkedByTouchAndTakeAndCloseHandOverTheMarkedO
 
     fingers.Tap("Take");
     EXPECT_EQ(taken.back(), "") << "Take with nothing marked still reports.";
+    TapRow(0);
+    fingers.PressKey("F");
+    EXPECT_EQ(taken.back(), "AK47 ") << "F takes on a keyboard.";
 
     TapRow(1);
     TapRow(3);
