@@ -102,6 +102,10 @@ bool DesktopControls::WasWorldClicked()
 
 void DesktopControls::PressKey(const std::string& key)
 {
+    // One press works one control: the key that closes a window must not open it again, and a window that lies
+    // beside the HUD's buttons, such as a backpack's, takes it before them.
+    const KeyBinding* chosen = nullptr;
+    int chosenOrder = 0;
     for (const KeyBinding* binding : Shown<KeyBinding>())
     {
         if (std::ranges::count(binding->Keys(), key) == 0)
@@ -109,10 +113,15 @@ void DesktopControls::PressKey(const std::string& key)
         const Vector2 middle = Rect::Of(binding->Object()).ScreenBox().Center();
         if (FindHandler<IPressHandler>(_ui.WidgetAt(middle)) != &binding->Object())
             continue;
-        // One press works one control: the key that closes a window must not open it again.
-        _heldKeys[key] = --_lastPointerId;
-        return _router.Hold(_lastPointerId, binding->Object(), middle);
+        const Canvas* canvas = Canvas::Of(binding->Object());
+        const int order = canvas ? canvas->Order() : 0;
+        if (!chosen || order > chosenOrder)
+            std::tie(chosen, chosenOrder) = std::pair(binding, order);
     }
+    if (!chosen)
+        return;
+    _heldKeys[key] = --_lastPointerId;
+    _router.Hold(_lastPointerId, chosen->Object(), Rect::Of(chosen->Object()).ScreenBox().Center());
 }
 
 } // namespace vexmoor::ui

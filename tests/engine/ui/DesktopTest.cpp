@@ -43,6 +43,17 @@ TEST_F(DesktopTest, KeysWorkOnlyWhatAFingerCould)
     EXPECT_EQ(pressFire(), "");
 }
 
+TEST_F(DesktopTest, AKeyOfTwoShownControlsPressesTheOneOnTheHigherCanvas)
+{
+    std::string& fire = EventsOf("Fire");
+    Instantiate(R"({"Canvas": {"order": 5}, "children": [
+        {"name": "Take", "extends": "Ui/Theme/Button", "Rect": {"at": "top-left", "size": [200, 60]}, "KeyBinding": {"keys": ["F"]}}]})");
+    std::string& take = EventsOf("Take");
+    fingers.PressKey("F");
+    EXPECT_EQ(take, "down click up ");
+    EXPECT_EQ(fire, "");
+}
+
 TEST_F(DesktopTest, KeysFeedTheStickWhileItIsShown)
 {
     input.PushKey("W", true);
