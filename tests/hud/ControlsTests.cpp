@@ -61,6 +61,10 @@ TEST_F(ControlsTest, NothingStaysHeldWhenTheControlsGoAway)
         [&] { elements.DeactivateHudRoot(); },
         [&] { elements.HideAllElements(); },
         [&] { engine.Get<Input>().PushFocusLost(); },
+        [&] {
+            engine.SetPaused(true);
+            engine.SetPaused(false);
+        },
     };
     for (const auto& interrupt : interruptions)
     {

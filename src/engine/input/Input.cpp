@@ -6,6 +6,11 @@ namespace vexmoor
 Input::Input(Engine& engine) : _engine(engine), _window(engine, *this)
 {
     engine.On(EFramePhase::Input) += {this, &Input::BeginFrame};
+    // A minimised window need not lose the keyboard first, and hears no key or finger go up while it is away.
+    engine.OnPause += {this, [this](bool paused) {
+                           if (paused)
+                               PushFocusLost();
+                       }};
 }
 
 void Input::BeginFrame()
