@@ -66,7 +66,8 @@ private:
     bool _isLocked = false;
 };
 
-/// On a window that needs a click: frees the mouse for as long as it is shown.
+/// On a window that needs a click: frees the mouse for as long as it is shown on the screen. One standing in the world
+/// waits until the view has flown to it, which hides the aim zone.
 class NeedsPointer final : public DesktopBinding
 {
 };

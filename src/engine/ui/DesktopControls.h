@@ -19,7 +19,8 @@ class UiSystem;
 /// Carries out the desktop bindings, and decides each frame whether the mouse is captured.
 ///
 /// A click on the world asks for the capture and Esc withdraws that. Alt, an input lock, a window that needs a click
-/// and a hidden aim zone only suspend it, so the mouse goes back to aiming by itself when they end.
+/// and a hidden aim zone only suspend it, so the mouse goes back to aiming by itself when they end. A key presses one
+/// shown and uncovered control that it is bound to, the one on the highest canvas.
 class DesktopControls
 {
 public:
