@@ -77,6 +77,7 @@ void CollisionWorld::Add(Collider& collider)
     {
         collider._awaitsPlacing = true;
         _unplaced.push_back(&collider);
+        ++_sceneryVersion;
     }
     if (collider.IsTrigger() || collider._body)
         Sense(collider);
@@ -90,9 +91,15 @@ void CollisionWorld::Remove(Collider& collider)
         std::erase(_movingScenery, &collider);
     }
     if (auto* leaf = std::exchange(collider._leaf, nullptr))
+    {
         _scenery.Remove(*leaf);
+        ++_sceneryVersion;
+    }
     if (std::exchange(collider._awaitsPlacing, false))
+    {
         std::erase(_unplaced, &collider);
+        ++_sceneryVersion;
+    }
     if (std::exchange(collider._isSensed, false))
     {
         std::erase(_sensed, &collider);
@@ -104,6 +111,7 @@ void CollisionWorld::Remove(Collider& collider)
 
 void CollisionWorld::Moved(Collider& collider)
 {
+    ++_sceneryVersion;
     if (!std::exchange(collider._awaitsPlacing, true))
         _unplaced.push_back(&collider);
     // Triggers pass over what stands still, but must notice what is flown about by its pose.
@@ -132,12 +140,38 @@ void CollisionWorld::Add(RigidBody& body)
 {
     _bodies.push_back(&body);
     RehomeAllOf(body);
+    _areFiguresHeld = false;
 }
 
 void CollisionWorld::Remove(RigidBody& body)
 {
     std::erase(_bodies, &body);
     RehomeAllOf(body);
+    _areFiguresHeld = false;
+}
+
+void CollisionWorld::HoldFigures()
+{
+    _areFiguresHeld = false;
+    Figures();
+    _areFiguresHeld = true;
+}
+
+void CollisionWorld::ReleaseFigures()
+{
+    _areFiguresHeld = false;
+}
+
+const std::vector<CollisionWorld::Figure>& CollisionWorld::Figures()
+{
+    if (_areFiguresHeld)
+        return _figures;
+    _figures.clear();
+    for (RigidBody* body : _bodies)
+        if (!body->IsBullet())
+            _figures.push_back({body, body->Object().Position(), body->Reach(),
+                                Length(body->LastStep()) + Length(body->LeadOverObject())});
+    return _figures;
 }
 
 void CollisionWorld::RehomeAllOf(const RigidBody& body)
@@ -169,7 +203,7 @@ void CollisionWorld::PlaceColliders()
     _unplaced.clear();
 }
 
-std::optional<RaycastHit> CollisionWorld::CastAtScenery(Sweep& sweep, const Filter& accepts)
+std::optional<RaycastHit> CollisionWorld::SearchScenery(Sweep& sweep, const Filter& accepts)
 {
     PlaceColliders();
     std::optional<RaycastHit> nearest;
@@ -186,20 +220,37 @@ std::optional<RaycastHit> CollisionWorld::CastAtScenery(Sweep& sweep, const Filt
 std::optional<RaycastHit> CollisionWorld::Cast(Sweep sweep, const Filter& accepts, EBodyPose pose)
 {
     Sweep shortened = sweep;
-    std::optional<RaycastHit> nearest = CastAtScenery(shortened, accepts);
+    std::optional<RaycastHit> nearest = SearchScenery(shortened, accepts);
+    CastAtBodies(sweep, shortened, accepts, pose, nearest);
+    return nearest;
+}
+
+std::optional<RaycastHit> CollisionWorld::CastAtBodies(const Sweep& sweep, const Filter& accepts, EBodyPose pose)
+{
+    std::optional<RaycastHit> nearest;
+    CastAtBodies(sweep, sweep, accepts, pose, nearest);
+    return nearest;
+}
+
+std::optional<RaycastHit> CollisionWorld::CastAtScenery(Sweep sweep, const Filter& accepts)
+{
+    return SearchScenery(sweep, accepts);
+}
+
+void CollisionWorld::CastAtBodies(const Sweep& sweep, const Sweep& shortened, const Filter& accepts, EBodyPose pose,
+                                  std::optional<RaycastHit>& nearest)
+{
     const bool isStepping = pose == EBodyPose::Stepping;
     // Every bullet casts against every figure in each step, so most figures must cost no more than this box.
     const Aabb passed = BoundsOf(sweep);
-    for (RigidBody* body : _bodies)
+    for (const Figure& figure : Figures())
     {
-        if (body->IsBullet())
-            continue;
         // Seen from a body that moves, the sweep shifts by no more than the body's own way through the step.
-        const float drift = isStepping ? Length(body->LastStep()) + Length(body->LeadOverObject()) : 0;
-        if (!IsNear(passed, body->Object().Position(), body->Reach() + drift))
+        if (!IsNear(passed, figure.Center, figure.Reach + (isStepping ? figure.Drift : 0)))
             continue;
+        const RigidBody* body = figure.Body;
         const Sweep seen = isStepping ? RelativeTo(*body, sweep) : shortened;
-        if (seen.Length == 0 || !PassesWithin(seen, body->Object().Position(), body->Reach() + sweep.Radius))
+        if (seen.Length == 0 || !PassesWithin(seen, figure.Center, figure.Reach + sweep.Radius))
             continue;
         for (Collider* collider : body->Colliders())
         {
@@ -212,14 +263,13 @@ std::optional<RaycastHit> CollisionWorld::Cast(Sweep sweep, const Filter& accept
                 nearest = HitAlong(sweep, *collider, distance, hit->Normal);
         }
     }
-    return nearest;
 }
 
 std::optional<RaycastHit> CollisionWorld::FindGround(Vector3 from, float depth, const RigidBody& walker)
 {
     Sweep down{from, -Axis::Up, depth};
     std::optional<RaycastHit> nearest =
-        CastAtScenery(down, [](const Collider& collider) { return IsScenery(collider); });
+        SearchScenery(down, [](const Collider& collider) { return IsScenery(collider); });
     for (Collider* collider : _movingScenery)
         if (const auto hit = collider->Body() == &walker ? std::nullopt : collider->WorldShape().Cast(down))
         {

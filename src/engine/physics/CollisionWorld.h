@@ -44,6 +44,12 @@ public:
     // The searches find neither triggers nor bullets.
 
     std::optional<RaycastHit> Cast(Sweep sweep, const Filter& accepts, EBodyPose pose = EBodyPose::Shown);
+    /// Cast for a sweep that is known to pass clear of the scenery: only bodies can stop it.
+    std::optional<RaycastHit> CastAtBodies(const Sweep& sweep, const Filter& accepts, EBodyPose pose);
+    /// Cast against the scenery alone, with no body in it.
+    std::optional<RaycastHit> CastAtScenery(Sweep sweep, const Filter& accepts);
+    /// Changes whenever scenery without a body may have come, gone or moved.
+    uint64_t SceneryVersion() const { return _sceneryVersion; }
     /// The scenery under a point: what stops a character, other than another character.
     std::optional<RaycastHit> FindGround(Vector3 from, float depth, const RigidBody& walker);
     /// The visitor must not search.
@@ -53,7 +59,22 @@ public:
     /// Who has entered or left a trigger since the last call.
     PairTracker::Changes SenseTriggers();
 
+    /// While bullets fly through a step nothing else moves, so each figure's place and reach are read once for all of
+    /// them instead of by every bullet. Hold again whenever a figure may have changed: after a contact was raised.
+    void HoldFigures();
+    void ReleaseFigures();
+
 private:
+    /// A body that casts can strike, as it stands.
+    struct Figure
+    {
+        RigidBody* Body = nullptr;
+        Vector3 Center;
+        float Reach = 0;
+        /// Its own way through the step, seen from a sweep in time with it.
+        float Drift = 0;
+    };
+
     struct Sensed
     {
         Aabb Bounds;
@@ -62,13 +83,19 @@ private:
     };
 
     void Sense(Collider& collider);
+    const std::vector<Figure>& Figures();
     void PlaceColliders();
     void RehomeAllOf(const RigidBody& body);
-    std::optional<RaycastHit> CastAtScenery(Sweep& sweep, const Filter& accepts);
+    /// Shortens the sweep to the nearest hit.
+    std::optional<RaycastHit> SearchScenery(Sweep& sweep, const Filter& accepts);
+    void CastAtBodies(const Sweep& sweep, const Sweep& shortened, const Filter& accepts, EBodyPose pose,
+                      std::optional<RaycastHit>& nearest);
 
     ColliderTree _scenery;
     std::vector<Collider*> _unplaced;
     std::vector<RigidBody*> _bodies;
+    std::vector<Figure> _figures;
+    bool _areFiguresHeld = false;
     /// Scenery that has a body: a loose crate, say.
     std::vector<Collider*> _movingScenery;
     /// Triggers, and the solids that triggers notice.
@@ -79,6 +106,7 @@ private:
     PairTracker _overlaps;
     std::map<const Mesh*, TriangleTree> _triangles;
     uint64_t _lastSerial = 0;
+    uint64_t _sceneryVersion = 0;
 };
 
 } // namespace vexmoor

@@ -121,13 +121,22 @@ void Physics::MoveWalkers()
 // One at a time, each with its contact: the pellet after the one that killed finds the body parts switched off.
 void Physics::MoveBullets()
 {
+    struct Holding
+    {
+        CollisionWorld& World;
+        ~Holding() { World.ReleaseFigures(); }
+    } holding{*_world};
+    _world->HoldFigures();
     for (RigidBody* body : std::vector(_world->Bodies()))
     {
         if (!body->IsActiveAndEnabled() || !body->IsBullet())
             continue;
         body->CatchUpWithObject();
         if (const auto hit = body->Fly(Engine::FixedStep))
+        {
             RaiseContact({body->Mover(), hit->Struck, hit->Point, hit->Normal});
+            _world->HoldFigures();
+        }
     }
 }
 

@@ -177,6 +177,7 @@ void RigidBody::Restart(Vector3 position)
     _position = _previous = _shown = position;
     _requestedWay = {};
     _isFollowing = _isGrounded = _isSteered = _isLodged = false;
+    _clearWay.Forget();
 }
 
 void RigidBody::Show(Vector3 position)
@@ -255,7 +256,10 @@ std::optional<RaycastHit> RigidBody::Fly(float step)
                std::ranges::none_of(_ignored,
                                     [&](const auto& object) { return object && other.Object().IsWithin(*object); });
     };
-    const auto hit = _world->Cast({_position, direction, Length(way), radius, true}, strikes, EBodyPose::Stepping);
+    const Sweep sweep{_position, direction, Length(way), radius, true};
+    const auto hit = _clearWay.IsClear(*_world, sweep, strikes)
+                         ? _world->CastAtBodies(sweep, strikes, EBodyPose::Stepping)
+                         : _world->Cast(sweep, strikes, EBodyPose::Stepping);
     if (!hit)
     {
         _position += way;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/ClearWay.h"
 #include "engine/physics/Contact.h"
 
 namespace vexmoor
@@ -102,6 +103,7 @@ private:
     bool _isLodged = false;
     Handle<Collider> _groundWhileSteered;
     std::vector<Handle<GameObject>> _ignored;
+    ClearWay _clearWay;
 };
 
 } // namespace vexmoor
