@@ -85,6 +85,40 @@ TEST_F(BulletTest, StrikesAtPointBlankAndTouchesEachBodyOnce)
     EXPECT_THAT(Seen(second).Touched, ElementsAre("Near"));
 }
 
+TEST_F(BulletTest, StopsAtTheFirstWallInItsWayAsItIsWhenTheBulletGetsThere)
+{
+    // Walls come, go and move while the bullet is in the air, far along its line and near it.
+    struct Case
+    {
+        const char* name;
+        float wallAt;
+        std::function<void(GameObject& wall)> meanwhile;
+        const char* struck;
+    };
+    const std::vector<Case> cases{
+        {"far off", 150, [](GameObject&) {}, "Wall"},
+        {"set up ahead", 40, [&](GameObject&) { MakeBox("New", {0, 1, 30}, {4, 4, 0.1f}); }, "New"},
+        {"moved into the way", 40, [](GameObject& wall) { wall.SetPosition({0, 1, 25}); }, "Wall"},
+        {"moved out of it", 40, [](GameObject& wall) { wall.SetPosition({10, 1, 40}); }, "Back"},
+        {"taken down", 40, [](GameObject& wall) { wall.SetActive(false); }, "Back"},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        GameObject& wall = MakeBox("Wall", {0, 1, row.wallAt}, {4, 4, 0.1f});
+        GameObject& back = MakeBox("Back", {0, 1, 190}, {4, 4, 0.1f});
+        RigidBody& bullet = Fire({0, 1.3f, 0}, {0, 0, 100});
+        RunSeconds(0.1f);
+        row.meanwhile(wall);
+        RunSeconds(2);
+        EXPECT_THAT(Seen(bullet).Touched, ElementsAre(row.struck));
+        for (GameObject* object : {&wall, &back, &bullet.Object()})
+            object->SetActive(false);
+        if (GameObject* added = engine.FindObject("New"))
+            added->SetActive(false);
+    }
+}
+
 TEST_F(BulletTest, ThrownOneArcsDownToTheGround)
 {
     RigidBody& grenade = Fire({0, 0.05f, -30}, {0, 9.81f, 20});
