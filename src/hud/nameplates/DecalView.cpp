@@ -71,15 +71,18 @@ void DecalView::UpdatePosition(Vector3 point, float distance)
     // The distance as the lens shows it: a scope brings a far plate near.
     const float seen = camera->FieldOfView() * distance / ReferenceFieldOfView;
     const Vector3 lifted = point + Vector3(0, _yOffset + seen * _increaseByDistance, 0);
-    const Vector3 screen = camera->WorldToScreenPoint(lifted);
-    ui::Rect& rect = ui::Rect::Of(Object());
-    rect.SetScreenPosition(Vector2(screen));
-    if (_startSizeDelta)
-        rect.SetSizeDelta(std::max(SmallestShare, 1 - seen * _decreaseSizeByDistance) * *_startSizeDelta);
-
     const GameObject& lens = camera->Object();
     const bool isInFront = Dot(lifted - lens.Position(), lens.Forward()) > 0;
-    Object().SetActive(isInFront && seen <= _maxDistanceForDraw);
+    const bool isShown = isInFront && seen <= _maxDistanceForDraw;
+    // Most plates of a crowded battle are behind the camera or too far: those are not worth placing.
+    if (isShown)
+    {
+        ui::Rect& rect = ui::Rect::Of(Object());
+        rect.SetScreenPosition(Vector2(camera->WorldToScreenPoint(lifted)));
+        if (_startSizeDelta)
+            rect.SetSizeDelta(std::max(SmallestShare, 1 - seen * _decreaseSizeByDistance) * *_startSizeDelta);
+    }
+    Object().SetActive(isShown);
 }
 
 } // namespace vexmoor
