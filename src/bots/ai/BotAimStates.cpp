@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "frame/access/IEngineAPI.h"
 
-#include <limits>
+#include <algorithm>
 #include <utility>
 
 namespace vexmoor
@@ -55,20 +55,21 @@ void BotAiFindTargetState::CustomUpdate(float deltaTime)
 
 ICharacter* BotAiFindTargetState::FindNearest() const
 {
-    ICharacter* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::infinity();
+    // Nearest first, so that the first one the line reaches is the answer: in a crowd, a line to each one in range
+    // from every searching bot in every frame would cost more than all the rest of their thinking.
+    using InRange = std::pair<float, ICharacter*>;
+    std::vector<InRange> inRange;
     for (ICharacter* character : _characters.GetCharacters())
     {
         if (character == &_bot || !character->Model().IsLive())
             continue;
-        const float distance = Distance(_bot.Position(), character->Position());
-        if (distance <= AttackDistance && distance < nearestDistance && LineHits(_engine, _bot, *character, FindMask))
-        {
-            nearest = character;
-            nearestDistance = distance;
-        }
+        if (const float distance = Distance(_bot.Position(), character->Position()); distance <= AttackDistance)
+            inRange.emplace_back(distance, character);
     }
-    return nearest;
+    std::ranges::stable_sort(inRange, {}, &InRange::first);
+    const auto seen = std::ranges::find_if(
+        inRange, [&](const InRange& entry) { return LineHits(_engine, _bot, *entry.second, FindMask); });
+    return seen == inRange.end() ? nullptr : seen->second;
 }
 
 void BotAiAttackTargetState::CustomUpdate(float deltaTime)
