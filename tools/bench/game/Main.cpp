@@ -232,12 +232,22 @@ void MeasureLaunchAndMemory()
     Print("client_rss_mib", launch.PeakMib);
 }
 
+/// The middle of several runs of each battle, taken in turns. The Survival battle is over within half a second of
+/// real time, so one run alone tells more about whatever else the machine is doing than about the game.
 void MeasureSimulation()
 {
-    const double speedup = SimulationSpeedup(EGameMode::Survival, 16);
-    Print("sim_speedup_16_deathmatch", SimulationSpeedup(EGameMode::Deathmatch, 16));
+    constexpr int Runs = 3;
+    std::array<std::vector<double>, 3> speedups;
+    for (int run = 0; run < Runs; ++run)
+    {
+        speedups[0].push_back(SimulationSpeedup(EGameMode::Survival, 16));
+        speedups[1].push_back(SimulationSpeedup(EGameMode::Deathmatch, 16));
+        speedups[2].push_back(SimulationSpeedup(EGameMode::Deathmatch, 64));
+    }
+    const double speedup = Percentile(speedups[0], 0.5);
+    Print("sim_speedup_16_deathmatch", Percentile(speedups[1], 0.5));
     Print("sim_speedup_16", speedup);
-    const double crowded = SimulationSpeedup(EGameMode::Deathmatch, 64);
+    const double crowded = Percentile(speedups[2], 0.5);
     Print("sim_speedup_64", crowded);
     Print("sim_speedup_64_share", crowded / speedup);
 }
