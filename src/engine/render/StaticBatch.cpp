@@ -135,7 +135,8 @@ StaticBatch::StaticBatch(std::span<const Item> items)
     _geometry.SetIndices(indices);
 }
 
-std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre) const
+std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
+                              const std::function<void(const Extent&)>& prepare) const
 {
     std::vector<std::pair<float, const Chunk*>> seen;
     for (const Chunk& chunk : _chunks)
@@ -152,6 +153,8 @@ std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre) const
         if (end == chunk->Levels.begin())
             continue;
         const std::size_t count = std::prev(end)->EndIndex - chunk->FirstIndex;
+        if (prepare)
+            prepare(chunk->Box);
         _geometry.Draw(chunk->FirstIndex, count);
         drawn += count / 3;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/DetailMesh.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -24,8 +25,10 @@ public:
 
     explicit StaticBatch(std::span<const Item> items);
 
-    /// Near to far, leaving out pieces smaller than `sizePerMetre` times their distance. Gives the triangles drawn.
-    std::size_t Draw(const ViewPoint& view, float sizePerMetre) const;
+    /// Near to far, leaving out pieces smaller than `sizePerMetre` times their distance, each chunk after a call of
+    /// `prepare` with its box. Gives the triangles drawn.
+    std::size_t Draw(const ViewPoint& view, float sizePerMetre,
+                     const std::function<void(const Extent&)>& prepare = nullptr) const;
     void DrawCasters() const;
     const Extent& CasterBox() const { return _casterBox; }
 

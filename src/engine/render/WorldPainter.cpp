@@ -21,6 +21,8 @@ constexpr Vector3 GroundBounce{0.48f, 0.45f, 0.4f};
 constexpr float SunShareOfShade = 0.45f;
 /// For each mode, the argument of the shader's fog function at which under 2% of a surface's colour is left.
 constexpr std::array FullFog{1.0f, 4.0f, 2.0f};
+/// How far a surface's reading of the shadow maps may stray from the surface, in metres.
+constexpr float MovingShadowMargin = 1;
 
 Vector3 Rgb(Color color)
 {
@@ -70,13 +72,14 @@ void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, u
     {
         Shadows& shadows = _shadows ? *_shadows : _shadows.emplace();
         shadows.UpdateStatic(batch, _stage.StaticVersion, _toSun, _sun.ShadowRange, quality);
-        const Frustum shadowed = shadows.PlaceMoving(_view, quality);
-        _meshes.Gather(_stage, _view, sizePerMetre, &shadowed);
+        _movingShadowArea = shadows.PlaceMoving(_view, quality);
+        _meshes.Gather(_stage, _view, sizePerMetre, &*_movingShadowArea);
         shadows.DrawMoving([&] { _meshes.Submit(_meshes.Casters, [](const auto&) {}); });
     }
     else
     {
         _shadows.reset();
+        _movingShadowArea.reset();
         _meshes.Gather(_stage, _view, sizePerMetre, nullptr);
     }
 
@@ -123,13 +126,32 @@ size_t WorldPainter::DrawOpaque(const StaticBatch& batch, float sizePerMetre, bo
     const auto prepare = [&](const MeshQueue::Draw& draw) { SetSurface(*shader, *draw.Look, gl::EBlend::Opaque); };
     size_t triangles = _meshes.Submit({_meshes.Opaque.begin(), firstLarge}, prepare);
 
+    triangles += DrawMerged(batch, sizePerMetre, withShadows);
     shader = &Use(EShader::Opaque, withShadows ? 2 : 0);
-    SetSurface(*shader, {}, gl::EBlend::Opaque);
+    return triangles + _meshes.Submit({firstLarge, _meshes.Opaque.end()}, prepare);
+}
+
+size_t WorldPainter::DrawMerged(const StaticBatch& batch, float sizePerMetre, bool withShadows)
+{
     ViewPoint clearView = _view;
     if (_air.Fog)
         clearView.Visible.EndAt(_view.Position + _view.Forward * _air.FogEnd, _view.Forward);
-    triangles += batch.Draw(clearView, sizePerMetre);
-    return triangles + _meshes.Submit({firstLarge, _meshes.Opaque.end()}, prepare);
+    // A shadow map costs every pixel a reading, and most of the world lies beyond the small map of what moves.
+    const gl::Shader& staticOnly = Use(EShader::Opaque, withShadows ? 1 : 0);
+    SetSurface(staticOnly, {}, gl::EBlend::Opaque);
+    const gl::Shader& both = Use(EShader::Opaque, withShadows ? 2 : 0);
+    SetSurface(both, {}, gl::EBlend::Opaque);
+    if (!withShadows || !_movingShadowArea)
+        return batch.Draw(clearView, sizePerMetre);
+
+    const gl::Shader* current = &both;
+    return batch.Draw(clearView, sizePerMetre, [&](const Extent& box) {
+        // Receivers are lifted off their surface before they look into the maps.
+        const Extent reach{box.Min - MovingShadowMargin, box.Max + MovingShadowMargin};
+        const gl::Shader* wanted = _movingShadowArea->Touches(reach) ? &both : &staticOnly;
+        if (std::exchange(current, wanted) != wanted)
+            wanted->Use();
+    });
 }
 
 void WorldPainter::DrawSky()

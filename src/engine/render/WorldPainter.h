@@ -37,6 +37,8 @@ private:
     /// Takes the frame's view, light and fog.
     void Begin(const Camera& camera, bool withFog);
     size_t DrawOpaque(const StaticBatch& batch, float sizePerMetre, bool withShadows);
+    /// Draws the merged world, reading the map of moving shadows only on chunks that it reaches.
+    size_t DrawMerged(const StaticBatch& batch, float sizePerMetre, bool withShadows);
     void DrawSky();
     size_t DrawTranslucent();
     /// Compiles it on first use, and gives it the frame's uniforms.
@@ -54,6 +56,8 @@ private:
     Air _air;
     SunLight _sun;
     Vector3 _toSun;
+    /// Where the moving map lies this frame; outside it everything is lit as far as moving things go.
+    std::optional<Frustum> _movingShadowArea;
     size_t _trianglesDrawn = 0;
 };
 
