@@ -1,4 +1,5 @@
 #include "characters/spawning/IPlayerSpawnerBehavior.h"
+#include "contracts/battle/IGameRoundController.h"
 #include "contracts/characters/IPlayer.h"
 #include "frame/audio/IAudioController.h"
 #include "support/game/BattleTest.h"
@@ -35,7 +36,8 @@ class BattleMixTest : public BattleTest
 protected:
     static constexpr Vector2 OnStick{220, 200};
 
-    BattleMixTest()
+    /// A round that lasts `roundSeconds`, or the usual one.
+    explicit BattleMixTest(std::optional<float> roundSeconds = std::nullopt) : _roundSeconds(roundSeconds)
     {
         anna.Get<IAudioController>().SetMusicVolume(0);
         Place(anna, {});
@@ -67,9 +69,12 @@ protected:
     GameClient& JoinTheTwo(const ClientOptions& options = {})
     {
         SetConfig(EConfigProperty::MaxCharactersCountInDeathmatch, 2);
+        if (_roundSeconds)
+            SetConfig(EConfigProperty::RoomRoundDurationDeathmatch, *_roundSeconds);
         return AddPlayer(EGameMode::Deathmatch, options);
     }
 
+    std::optional<float> _roundSeconds;
     GameClient& anna = JoinTheTwo({.HearsTheMix = true});
     GameClient& boris = JoinTheTwo();
     float loudest = 0;
@@ -82,6 +87,8 @@ TEST_F(BattleMixTest, EachActionIsHeardFromItsSideAndDistanceAndNothingClips)
     // Anna's own actions, each after a pause.
     const std::pair<const char*, std::function<void()>> actions[] = {
         {"shot", [&] { anna.Touch().Tap("ShotButton"); }},
+        // The magazine lacks the round she has just fired.
+        {"reload", [&] { anna.Touch().Tap("ReloadButton"); }},
         {"click", [&] { anna.Touch().Tap("SettingsButton"); }},
         {"close", [&] { anna.Touch().Tap("SettingsGeneral/Close"); }},
     };
@@ -131,6 +138,42 @@ TEST_F(BattleMixTest, EachActionIsHeardFromItsSideAndDistanceAndNothingClips)
     anna.Touch().Up(annasTrigger);
     boris.Touch().Up(borissTrigger);
     RecordProperty("Loudest", fmt::format("{:.3f}", loudest));
+    EXPECT_LT(loudest, 1) << "The mix clips.";
+}
+
+/// A round short enough to hear its last seconds counted down.
+class BattleMixEndTest : public BattleMixTest
+{
+protected:
+    static constexpr float RoundSeconds = 30;
+
+    BattleMixEndTest() : BattleMixTest(RoundSeconds) {}
+};
+
+TEST_F(BattleMixEndTest, TheRoundsLastSecondsBeepAboveTheQuietAndNothingClips)
+{
+    // Listening all along, for a source advances only while the mix is heard.
+    const auto& round = anna.Get<IGameRoundController>();
+    const auto listenUntilLeft = [&](float seconds) {
+        for (float waited = 0; round.GetTimePassed() >= seconds; waited += 0.1f)
+        {
+            ASSERT_LT(waited, RoundSeconds) << "The round does not count down.";
+            Listen(0.1f);
+        }
+    };
+    listenUntilLeft(14.5f);
+    const Heard quiet = Listen(2);
+    // A beep every second from ten seconds left, another kind from five.
+    listenUntilLeft(10.5f);
+    const Heard tenLeft = Listen(2);
+    listenUntilLeft(5.5f);
+    const Heard fiveLeft = Listen(2);
+    for (const auto& [name, heard] : {std::pair("ten left", tenLeft), std::pair("five left", fiveLeft)})
+    {
+        EXPECT_GT(heard.Loudest(), std::max(0.05f, quiet.Loudest() * 3)) << name;
+        // A beep is no positional sound: both ears hear it alike.
+        EXPECT_NEAR(heard.Left, heard.Right, heard.Loudest() * 0.2f) << name;
+    }
     EXPECT_LT(loudest, 1) << "The mix clips.";
 }
 
