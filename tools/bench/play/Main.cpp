@@ -146,6 +146,9 @@ struct SurvivalFigures
     KillRanges Ranges;
     std::vector<float> FirstWeapon;
     std::vector<float> Length;
+    /// How many were still alive two minutes after landing, and halfway from landing to the end, in observed battles.
+    std::vector<float> AliveAt120;
+    std::vector<float> AliveAtHalf;
     /// From the flight's start to the win, in the battles that the player won.
     std::vector<float> WonIn;
     std::vector<float> Places;
@@ -177,6 +180,8 @@ void PlaySurvival(uint32_t seed, bool observer, SurvivalFigures& figures)
     std::optional<float> buttonShown;
     int byZone = 0, byOthers = 0, kills = 0;
     std::string aliveByMinute;
+    // Alive, each second since landing.
+    std::vector<int> aliveSinceLanding;
     const CallbackOwner watcher;
     std::map<std::string, int> byWeapon;
     client.Get<ICharacterEvents>().OnKill +=
@@ -223,6 +228,8 @@ void PlaySurvival(uint32_t seed, bool observer, SurvivalFigures& figures)
                                                  [](const ICharacter* one) { return one->Model().IsLive(); });
         if (flying && std::fmod(now - *flying, 30.0f) < playground.frameTime)
             aliveByMinute += fmt::format(" {}", alive);
+        if (landed && !over && now - *landed >= static_cast<float>(aliveSinceLanding.size()))
+            aliveSinceLanding.push_back(static_cast<int>(alive));
         if (flying && !over && (alive <= 1 || !round.RoundInProgress()) && landed)
             over = now;
     }
@@ -242,6 +249,12 @@ void PlaySurvival(uint32_t seed, bool observer, SurvivalFigures& figures)
     {
         if (flying && over)
             figures.Length.push_back(*over - *flying);
+        const auto aliveAt = [&](size_t second) {
+            return static_cast<float>(
+                aliveSinceLanding.empty() ? 0 : aliveSinceLanding[std::min(second, aliveSinceLanding.size() - 1)]);
+        };
+        figures.AliveAt120.push_back(aliveAt(120));
+        figures.AliveAtHalf.push_back(aliveAt(aliveSinceLanding.size() / 2));
         return;
     }
     if (landed && armed)
@@ -290,6 +303,9 @@ void Measure()
     fmt::print("survival_battle_s {:.0f}\n", Median(survival.Length));
     fmt::print("survival_battle_shortest_s {:.0f}\n", survival.Length.empty() ? 0 : std::ranges::min(survival.Length));
     fmt::print("survival_battle_longest_s {:.0f}\n", survival.Length.empty() ? 0 : std::ranges::max(survival.Length));
+    // A Survival thins out over the battle when about half are left halfway through it.
+    fmt::print("survival_alive_at_120s {:.1f}\n", Mean(survival.AliveAt120));
+    fmt::print("survival_alive_at_half {:.1f}\n", Mean(survival.AliveAtHalf));
     fmt::print("survival_won_battle_s {:.0f}\n", Median(survival.WonIn));
     fmt::print("survival_reward {:.0f}\n", Mean(survival.Rewards));
     fmt::print("beginner_win_share {:.2f}\n",
