@@ -37,7 +37,8 @@ namespace
 // VEXMOOR_SEEDS plays fewer or more.
 const int Seeds = std::getenv("VEXMOOR_SEEDS") ? std::atoi(std::getenv("VEXMOOR_SEEDS")) : 16;
 constexpr float DeathmatchPlayed = 180;
-constexpr uint32_t DuelSeeds = 6;
+/// Fewer leave each class's times at the mercy of a few lucky or unlucky duels.
+constexpr uint32_t DuelSeeds = 24;
 
 /// A text of its own in the results that names the place: "Top #1".
 constexpr std::string_view Winner = "Top #1";
@@ -325,17 +326,25 @@ void Measure()
     }
     // Each class's fastest weapon at each distance, and where the class beats the others by most.
     constexpr float DuelDistances[] = {5, 10, 20, 35, 50, 65};
-    std::map<EWeaponType, std::map<float, std::vector<float>>> duels;
+    std::map<std::string, std::map<float, std::vector<float>>> duels;
+    std::map<std::string, EWeaponType> types;
     for (uint32_t seed = 1; seed <= DuelSeeds; ++seed)
         for (const DuelResult& duel : PlayDuels(seed, DuelDistances))
-            duels[duel.Type][duel.Distance].push_back(duel.Seconds);
+        {
+            duels[duel.Weapon][duel.Distance].push_back(duel.Seconds);
+            types[duel.Weapon] = duel.Type;
+        }
+    // A player who picks a class for a range picks its best weapon there.
     std::map<EWeaponType, std::map<float, float>> fastest;
-    for (const auto& [type, byDistance] : duels)
+    for (const auto& [weapon, byDistance] : duels)
         for (const auto& [distance, seconds] : byDistance)
         {
-            fastest[type][distance] = Mean(seconds);
-            fmt::print("duel_{}_{:.0f}m_s {:.2f}\n", ToLower(fmt::format("{}", type)), distance, Mean(seconds));
+            float& best = fastest[types.at(weapon)].try_emplace(distance, Mean(seconds)).first->second;
+            best = std::min(best, Mean(seconds));
         }
+    for (const auto& [type, byDistance] : fastest)
+        for (const auto& [distance, seconds] : byDistance)
+            fmt::print("duel_{}_{:.0f}m_s {:.2f}\n", ToLower(fmt::format("{}", type)), distance, seconds);
     for (const auto& [type, byDistance] : fastest)
     {
         // Its lead over the best of the other classes, at the distance where that lead is largest.
