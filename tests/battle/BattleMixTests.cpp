@@ -145,7 +145,7 @@ TEST_F(BattleMixTest, EachActionIsHeardFromItsSideAndDistanceAndNothingClips)
 class BattleMixEndTest : public BattleMixTest
 {
 protected:
-    static constexpr float RoundSeconds = 30;
+    static constexpr float RoundSeconds = 40;
 
     BattleMixEndTest() : BattleMixTest(RoundSeconds) {}
 };
@@ -161,8 +161,13 @@ TEST_F(BattleMixEndTest, TheRoundsLastSecondsBeepAboveTheQuietAndNothingClips)
             Listen(0.1f);
         }
     };
-    listenUntilLeft(14.5f);
-    const Heard quiet = Listen(2);
+    // The murmur of the battle, without the odd sound that stands out of it.
+    listenUntilLeft(20.5f);
+    std::vector<float> murmur;
+    for (int stretch = 0; stretch < 16; ++stretch)
+        murmur.push_back(Listen(0.5f).Loudest());
+    std::ranges::nth_element(murmur, murmur.begin() + murmur.size() / 2);
+    const float quiet = murmur[murmur.size() / 2];
     // A beep every second from ten seconds left, another kind from five.
     listenUntilLeft(10.5f);
     const Heard tenLeft = Listen(2);
@@ -170,7 +175,7 @@ TEST_F(BattleMixEndTest, TheRoundsLastSecondsBeepAboveTheQuietAndNothingClips)
     const Heard fiveLeft = Listen(2);
     for (const auto& [name, heard] : {std::pair("ten left", tenLeft), std::pair("five left", fiveLeft)})
     {
-        EXPECT_GT(heard.Loudest(), std::max(0.05f, quiet.Loudest() * 3)) << name;
+        EXPECT_GT(heard.Loudest(), std::max(0.05f, quiet * 3)) << name;
         // A beep is no positional sound: both ears hear it alike.
         EXPECT_NEAR(heard.Left, heard.Right, heard.Loudest() * 0.2f) << name;
     }

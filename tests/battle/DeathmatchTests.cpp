@@ -1,6 +1,7 @@
 #include "bots/avatar/IBotAvatarController.h"
 #include "bots/entity/IBot.h"
 #include "bots/registry/IBotManager.h"
+#include "characters/hitting/IAvatarHittingController.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameSceneLogic.h"
@@ -133,7 +134,14 @@ TEST_F(DeathmatchTest, TheRoundsEndPaysForKillsButNotForDyingInTheZone)
     Kill(FirstBot(anna), &player);
     ASSERT_TRUE(RunUntil([&] { return player.Model().IsLive(); }, 10));
     Kill(player);
-    ASSERT_TRUE(RunUntil([&] { return player.Model().IsLive() && round.GetTimePassed() < 2; }, 45));
+    // Everybody is out of everybody's reach until then, so that she stays first and alive whatever the bots' dice.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (ICharacter* character : anna.Get<ICharactersStorage>().GetCharacters())
+                character->AvatarHittingController().SetActiveTakeDamage(false);
+            return player.Model().IsLive() && round.GetTimePassed() < 2;
+        },
+        45));
     EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), 1);
     // The round ends while the killer is being shown.
     Kill(player, &FirstBot(anna));
