@@ -90,6 +90,9 @@ void Monkey::Burst()
         try
         {
             Act();
+            // A scene that a gesture leads through counts as seen, even when the next one leads out of it.
+            if (_client->IsRunning() && !_client->GetEngine().HasQuit())
+                Look();
         }
         catch (const std::exception& error)
         {
