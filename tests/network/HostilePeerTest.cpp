@@ -1,5 +1,7 @@
 #include "support/game/HostilePeer.h"
 #include "hud/results/IBattleResultsController.h"
+#include "network/connection/INetworkConnector.h"
+#include "network/rooms/INetworkRooms.h"
 #include "support/game/BattleTest.h"
 
 #include <filesystem>
@@ -42,6 +44,26 @@ TEST_F(HostilePeerTest, TheOthersFinishTheBattleWhateverAPeerInTheRoomSends)
         ASSERT_TRUE(RunUntil([&] { return client->Get<IBattleResultsController>().IsOpen(); }, 100));
     // The handlers refuse what they cannot use and say so; nothing else is asked of the log here.
     log.Take("");
+}
+
+// Any member may write the room's properties, the mode among them; the battle goes by the mode that the room was made
+// with, also for a client that the write reaches between its join and its set-up.
+TEST_F(HostilePeerTest, AModeOverwrittenInTheRoomChangesNobodysBattle)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    HostilePeer hostile(*this, anna);
+    GameClient& boris = AddClient({.Start = EStartTarget::Deathmatch});
+    ASSERT_TRUE(RunUntil([&] { return boris.Get<INetworkConnector>().JoinedInRoom(); }, 30));
+    hostile.Peer().SetRoomProperties({{"C2", "Nonsense"}});
+    hostile.Peer().Flush();
+
+    ASSERT_TRUE(RunUntil([&] { return boris.IsIn(ESceneType::Game); }, 30));
+    ASSERT_NO_THROW(RunUntilSpawned(boris));
+    for (const GameClient* client : {&anna, &boris})
+    {
+        EXPECT_TRUE(client->IsIn(ESceneType::Game));
+        EXPECT_EQ(client->Get<INetworkRoomDataProvider<EGameMode>>().GetGameMode(), EGameMode::Deathmatch);
+    }
 }
 
 } // namespace
