@@ -54,9 +54,12 @@ namespace
 constexpr std::array TimeAnimationLevels{30.0f, 10.0f};
 constexpr std::array TimeSoundsLevels{30.0f, 20.0f, 10.0f};
 
-const std::string* RoutePoint(const INetworkProperties& room, std::string_view name)
+/// None while the property names no route point of this map: unwritten, or written by a member that is no game.
+const SpawnPointInfo* RoutePoint(const INetworkProperties& room, const ISpawnPointProviderAirplane& points,
+                                 std::string_view name)
 {
-    return room.GetProperty(name).TryAs<std::string>();
+    const auto* id = room.GetProperty(name).TryAs<std::string>();
+    return id ? points.GetSpawnPointById(*id) : nullptr;
 }
 
 } // namespace
@@ -98,10 +101,13 @@ void LandingOperationsSurvival::Initialize(IPlayer& localPlayer, IInventoryOpera
 bool LandingOperationsSurvival::HasRoute() const
 {
     const auto& room = Get<INetworkProperties>();
-    return RoutePoint(room, StartAirplanePointPropertyName) && RoutePoint(room, FinishAirplanePointPropertyName);
+    const auto& points = Get<ISpawnPointProviderAirplane>();
+    return RoutePoint(room, points, StartAirplanePointPropertyName) &&
+           RoutePoint(room, points, FinishAirplanePointPropertyName);
 }
 
-// The room's creator writes the route; should it leave while loading, the next master does, but never over it.
+// The room's creator writes the route; should it leave while loading, the next master does, but never over a route
+// of this map. One that names no route point is rewritten, or those who wait for it would never fly.
 void LandingOperationsSurvival::WriteRouteIfAbsent()
 {
     if (!Get<INetworkEventSystem>().LocalPlayerIsMaster() || HasRoute())
@@ -120,6 +126,9 @@ void LandingOperationsSurvival::OnChangeMaster()
         return;
     SpawnBarrelsIfNone();
     WriteRouteIfAbsent();
+    auto& room = Get<INetworkProperties>();
+    room.SubscribeChangeProperty(StartAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteChanged});
+    room.SubscribeChangeProperty(FinishAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteChanged});
 }
 
 void LandingOperationsSurvival::SpawnBarrelsIfNone()
@@ -162,22 +171,15 @@ void LandingOperationsSurvival::PreparingToFlight()
 {
     if (_airplane)
         return;
-    auto& room = Get<INetworkProperties>();
-    if (!HasRoute())
-    {
-        // A client that joined before the route was written flies as soon as it arrives.
-        if (!_isWaitingForRoute)
-        {
-            _isWaitingForRoute = true;
-            room.SubscribeChangeProperty(StartAirplanePointPropertyName,
-                                         {this, &LandingOperationsSurvival::OnRouteArrived});
-            room.SubscribeChangeProperty(FinishAirplanePointPropertyName,
-                                         {this, &LandingOperationsSurvival::OnRouteArrived});
-        }
+    WriteRouteIfAbsent();
+    // A client that joined before the route was written flies as soon as it arrives.
+    _isWaitingForRoute = !HasRoute();
+    if (_isWaitingForRoute)
         return;
-    }
-    _airplane = &Get<IAirplaneFactory>().CreateAirplane(*RoutePoint(room, StartAirplanePointPropertyName),
-                                                        *RoutePoint(room, FinishAirplanePointPropertyName));
+    const auto& room = Get<INetworkProperties>();
+    const auto& points = Get<ISpawnPointProviderAirplane>();
+    _airplane = &Get<IAirplaneFactory>().CreateAirplane(RoutePoint(room, points, StartAirplanePointPropertyName)->Id,
+                                                        RoutePoint(room, points, FinishAirplanePointPropertyName)->Id);
     _airplane->OnJumpArea += {this, &LandingOperationsSurvival::AirplaneOnJumpArea};
     _container.BindInstance<IAirplaneController>(*_airplane);
     _container.Bind<IInputBuilder, LandingInputBuilder>();
@@ -190,15 +192,13 @@ void LandingOperationsSurvival::PreparingToFlight()
         OnFadeComplete();
 }
 
-void LandingOperationsSurvival::OnRouteArrived()
+void LandingOperationsSurvival::OnRouteChanged()
 {
-    if (!HasRoute() || _airplane)
+    if (_isDisposed)
         return;
-    auto& room = Get<INetworkProperties>();
-    room.UnSubscribeChangeProperty(StartAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteArrived});
-    room.UnSubscribeChangeProperty(FinishAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteArrived});
-    _isWaitingForRoute = false;
-    PreparingToFlight();
+    WriteRouteIfAbsent();
+    if (_isWaitingForRoute && HasRoute())
+        PreparingToFlight();
 }
 
 void LandingOperationsSurvival::OnFadeComplete()
@@ -324,6 +324,7 @@ void LandingOperationsSurvival::OnTouchGroundForLocalPlayer()
 
 void LandingOperationsSurvival::Dispose()
 {
+    _isDisposed = true;
     if (_airplane)
         _airplane->Dispose();
 }

@@ -50,7 +50,7 @@ private:
     void SetTakeDamage(ICharacter& character, bool state);
     void LandingAreaOnComplete();
     void PreparingToFlight();
-    void OnRouteArrived();
+    void OnRouteChanged();
     void OnFadeComplete();
     void AirplaneInFlight();
     void AirplaneOnJumpArea(bool inArea);
@@ -68,6 +68,7 @@ private:
     bool _isInFlightView = false;
     bool _isWaitingForRoute = false;
     bool _playerJumpedFromAirplane = false;
+    bool _isDisposed = false;
 };
 
 } // namespace vexmoor
