@@ -107,11 +107,29 @@ bool LandingOperationsSurvival::HasRoute() const
 }
 
 // The room's creator writes the route; should it leave while loading, the next master does, but never over a route
-// of this map. One that names no route point is rewritten, or those who wait for it would never fly.
+// of this map.
 void LandingOperationsSurvival::WriteRouteIfAbsent()
 {
-    if (!Get<INetworkEventSystem>().LocalPlayerIsMaster() || HasRoute())
-        return;
+    if (Get<INetworkEventSystem>().LocalPlayerIsMaster() && !HasRoute())
+        WriteRoute();
+}
+
+// Any member may write the room's properties. A route that names no route point of this map is rewritten at once, or
+// those who wait for it would never fly.
+void LandingOperationsSurvival::RewriteUnknownRoute()
+{
+    const auto& room = Get<INetworkProperties>();
+    const auto& points = Get<ISpawnPointProviderAirplane>();
+    const auto isUnknown = [&](std::string_view name) {
+        return !room.GetProperty(name).IsNone() && !RoutePoint(room, points, name);
+    };
+    if (Get<INetworkEventSystem>().LocalPlayerIsMaster() &&
+        (isUnknown(StartAirplanePointPropertyName) || isUnknown(FinishAirplanePointPropertyName)))
+        WriteRoute();
+}
+
+void LandingOperationsSurvival::WriteRoute()
+{
     auto& points = Get<ISpawnPointProviderAirplane>();
     const SpawnPointInfo& start = points.GetRandomAirplaneSpawnPoint();
     const SpawnPointInfo* finish = points.GetFarAirplaneSpawnPoint(start.Position);
@@ -171,7 +189,7 @@ void LandingOperationsSurvival::PreparingToFlight()
 {
     if (_airplane)
         return;
-    WriteRouteIfAbsent();
+    RewriteUnknownRoute();
     // A client that joined before the route was written flies as soon as it arrives.
     _isWaitingForRoute = !HasRoute();
     if (_isWaitingForRoute)
@@ -196,7 +214,7 @@ void LandingOperationsSurvival::OnRouteChanged()
 {
     if (_isDisposed)
         return;
-    WriteRouteIfAbsent();
+    RewriteUnknownRoute();
     if (_isWaitingForRoute && HasRoute())
         PreparingToFlight();
 }

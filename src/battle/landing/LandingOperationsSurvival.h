@@ -44,6 +44,8 @@ public:
 
 private:
     void WriteRouteIfAbsent();
+    void RewriteUnknownRoute();
+    void WriteRoute();
     bool HasRoute() const;
     void OnChangeMaster();
     void SpawnBarrelsIfNone();
