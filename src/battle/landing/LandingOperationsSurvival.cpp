@@ -78,6 +78,9 @@ void LandingOperationsSurvival::Initialize(IPlayer& localPlayer, IInventoryOpera
     nameplates.SetVisibleNickname(true);
     nameplates.SetVisible(true);
     WriteRouteIfAbsent();
+    auto& room = Get<INetworkProperties>();
+    room.SubscribeChangeProperty(StartAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteChanged});
+    room.SubscribeChangeProperty(FinishAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteChanged});
     Get<INetworkEventSystem>().OnChangeMaster += {this, &LandingOperationsSurvival::OnChangeMaster};
 
     auto& hud = Get<IHudController>();
@@ -144,9 +147,6 @@ void LandingOperationsSurvival::OnChangeMaster()
         return;
     SpawnBarrelsIfNone();
     WriteRouteIfAbsent();
-    auto& room = Get<INetworkProperties>();
-    room.SubscribeChangeProperty(StartAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteChanged});
-    room.SubscribeChangeProperty(FinishAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteChanged});
 }
 
 void LandingOperationsSurvival::SpawnBarrelsIfNone()
