@@ -5,12 +5,17 @@
 namespace vexmoor
 {
 
-HostileArena::HostileArena(std::uint32_t seed) : BattleTest(seed)
+HostileArena::HostileArena(std::uint32_t seed, EGameMode mode) : BattleTest(seed)
 {
+    constexpr float LongestRound = 100'000;
     SetConfig(EConfigProperty::MaxCharactersCountInDeathmatch, 4);
-    SetConfig(EConfigProperty::RoomRoundDurationDeathmatch, 100'000);
-    _anna = &AddPlayer(EGameMode::Deathmatch);
-    _boris = &AddPlayer(EGameMode::Deathmatch);
+    SetConfig(EConfigProperty::RoomRoundDurationDeathmatch, LongestRound);
+    // Its landing area long enough for the peer to play into it too.
+    SetConfig(EConfigProperty::MaxCharactersCountInSurvival, 4);
+    SetConfig(EConfigProperty::RoomLandingAreaDuration, 20);
+    SetConfig(EConfigProperty::RoomRoundDurationSurvival, LongestRound);
+    _anna = &AddPlayer(mode);
+    _boris = &AddPlayer(mode);
     _hostile.emplace(*this, *_anna);
 }
 

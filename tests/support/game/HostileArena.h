@@ -9,14 +9,14 @@
 namespace vexmoor
 {
 
-/// A Deathmatch room of two real clients and a hostile peer, with a round that does not end while scripts are played
-/// into it. The fuzzers and the random runner keep one for as long as the peer keeps its seat.
+/// A battle room of two real clients and a hostile peer, with a round that does not end while scripts are played into
+/// it. The fuzzers and the random runner keep one for as long as the peer keeps its seat.
 class HostileArena : public BattleTest
 {
 public:
-    explicit HostileArena(std::uint32_t seed);
+    explicit HostileArena(std::uint32_t seed, EGameMode mode = EGameMode::Deathmatch);
 
-    /// Plays the script; false when a client has left its battle.
+    /// Plays the script; false when a client has left its battle. A Survival player who fell stays in its results.
     bool Play(std::span<const std::uint8_t> script);
     /// Where each client is, for a report.
     std::string Where() const;
