@@ -30,6 +30,7 @@
 #include "network/properties/INetworkProperties.h"
 #include "support/core/Near.h"
 #include "support/game/BattleTest.h"
+#include "support/game/HostilePeer.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
 
 #include <set>
@@ -216,6 +217,30 @@ TEST_F(SurvivalTest, WhenTheLastOtherPlayerLeavesTheOneLeftWins)
     boris.Quit();
     ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInRoom(); }, 15));
     EXPECT_EQ(ShownRank(anna), "Top #1");
+}
+
+// Any member may write the room's properties. A route that names no route point of the map is rewritten by the master,
+// and everybody flies the one it writes instead of waiting in the dark for the round to end.
+TEST_F(SurvivalTest, ARouteOfUnknownPointsIsRewrittenAndEverybodyFlies)
+{
+    SetConfig(EConfigProperty::RoomLandingAreaDuration, 8);
+    GameClient& anna = AddPlayer(EGameMode::Survival);
+    GameClient& boris = AddPlayer(EGameMode::Survival);
+    HostilePeer hostile(*this, anna);
+    for (const char* key : {"startAirplanePoint", "finishAirplanePoint"})
+        hostile.Peer().SetRoomProperties({{key, "../nowhere"}});
+    hostile.Peer().Flush();
+
+    for (const GameClient* client : {&anna, &boris})
+        EXPECT_TRUE(RunUntil([&] { return IsFlying(*client); }, 30)) << "a client stays in the dark";
+    const auto& points = anna.Get<ISpawnPointProviderAirplane>();
+    for (const char* key : {"startAirplanePoint", "finishAirplanePoint"})
+        for (const GameClient* client : {&anna, &boris})
+        {
+            const auto* id = client->Get<INetworkProperties>().GetProperty(key).TryAs<std::string>();
+            ASSERT_NE(id, nullptr) << key;
+            EXPECT_NE(points.GetSpawnPointById(*id), nullptr) << key << " is " << *id;
+        }
 }
 
 TEST_F(SurvivalTest, WhenTheMasterLeavesTheLandingAreaTheOthersFlyTheSameRouteAndPlayToTheEnd)

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

@@ -11,6 +11,9 @@
 #include "support/game/GameClient.h"
 #include "support/game/GameTest.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace vexmoor
 {
 namespace

@@ -1,8 +1,9 @@
+#include "contracts/battle/IGameSceneLogic.h"
 #include "frame/config/IConfigsProvider.h"
 #include "hub/start/IStartModeGameController.h"
 #include "network/connection/INetworkConnector.h"
 #include "network/rooms/INetworkRooms.h"
-#include "support/game/GameTest.h"
+#include "support/game/BattleTest.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +13,7 @@ namespace vexmoor
 namespace
 {
 
-class MatchStartTest : public GameTest
+class MatchStartTest : public BattleTest
 {
 protected:
     /// Starts a Deathmatch from the hub with this ping limit, relative to the client's own ping, and runs until the
@@ -41,6 +42,19 @@ TEST_F(MatchStartTest, ASecondStartWhileTheFirstIsUnderWayLoadsTheBattleOnce)
 
     ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Game); }, 30));
     EXPECT_FALSE(RunUntil([&] { return !anna.IsIn(ESceneType::Game); }, 3)) << "The battle was loaded again.";
+}
+
+// The hub reconnects after a battle; a start in the very frame that the lobby is joined must not be cut off by the
+// connection step that is still deciding.
+TEST_F(MatchStartTest, AStartTheMomentTheHubIsBackInTheLobbyReachesABattle)
+{
+    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
+    anna.Get<IGameSceneLogic>().ExitGame();
+    ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base); }, 40));
+    ASSERT_TRUE(RunUntil([&] { return anna.Get<INetworkConnector>().JoinedInLobby(); }, 30));
+
+    anna.Get<IStartModeGameController>().StartGame(EGameMode::Deathmatch);
+    EXPECT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Game); }, 30));
 }
 
 TEST_F(MatchStartTest, AStartOutsideTheLobbyDoesNothing)

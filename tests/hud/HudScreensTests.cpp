@@ -11,6 +11,9 @@
 #include "weapons/selector/WeaponSelectorView.h"
 #include "weapons/selector/WeaponSelectorViewAlternate.h"
 
+#include <deque>
+#include <map>
+
 namespace vexmoor
 {
 

@@ -9,8 +9,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <list>
+#include <ranges>
 
 namespace vexmoor::realtime
 {

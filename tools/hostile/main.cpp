@@ -4,16 +4,11 @@
 //
 //     build-sanitize/vexmoor-hostile 2000 7     runs 2000 scripts from seed 7
 
-#include "engine/scene/SceneManager.h"
-#include "frame/config/IConfigsProvider.h"
-#include "support/core/CapturedLog.h"
-#include "support/game/BattleTest.h"
-#include "support/game/HostilePeer.h"
+#include "support/game/HostileArena.h"
 
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <set>
 
 namespace vexmoor
 {
@@ -22,44 +17,10 @@ namespace
 
 constexpr std::size_t LongestScript = 600;
 
-class Arena : public BattleTest
-{
-public:
-    explicit Arena(std::uint32_t seed) : BattleTest(seed)
-    {
-        SetConfig(EConfigProperty::MaxCharactersCountInDeathmatch, 4);
-        SetConfig(EConfigProperty::RoomRoundDurationDeathmatch, 100'000);
-        _anna = &AddPlayer(EGameMode::Deathmatch);
-        _boris = &AddPlayer(EGameMode::Deathmatch);
-        _hostile.emplace(*this, *_anna);
-    }
-
-    /// False when a client has left its battle.
-    bool Play(std::span<const std::uint8_t> script)
-    {
-        _hostile->Play(script);
-        return _anna->IsIn(ESceneType::Game) && _boris->IsIn(ESceneType::Game);
-    }
-    std::string Where() const
-    {
-        const auto where = [](const GameClient& client) { return client.GetEngine().Scenes().ActiveName(); };
-        return fmt::format("anna in {}, boris in {}", where(*_anna), where(*_boris));
-    }
-    /// The relay drops a peer that goes over its limits.
-    bool StillInTheRoom() { return _hostile->Peer().CurrentRoom(); }
-
-private:
-    void TestBody() override {}
-
-    GameClient* _anna = nullptr;
-    GameClient* _boris = nullptr;
-    std::optional<HostilePeer> _hostile;
-};
-
 int Run(int count, std::uint32_t seed)
 {
     std::mt19937 random(seed);
-    std::optional<Arena> arena;
+    std::optional<HostileArena> arena;
     for (int run = 0; run < count; ++run)
     {
         if (!arena)

@@ -54,9 +54,12 @@ namespace
 constexpr std::array TimeAnimationLevels{30.0f, 10.0f};
 constexpr std::array TimeSoundsLevels{30.0f, 20.0f, 10.0f};
 
-const std::string* RoutePoint(const INetworkProperties& room, std::string_view name)
+/// None while the property names no route point of this map: unwritten, or written by a member that is no game.
+const SpawnPointInfo* RoutePoint(const INetworkProperties& room, const ISpawnPointProviderAirplane& points,
+                                 std::string_view name)
 {
-    return room.GetProperty(name).TryAs<std::string>();
+    const auto* id = room.GetProperty(name).TryAs<std::string>();
+    return id ? points.GetSpawnPointById(*id) : nullptr;
 }
 
 } // namespace
@@ -75,6 +78,9 @@ void LandingOperationsSurvival::Initialize(IPlayer& localPlayer, IInventoryOpera
     nameplates.SetVisibleNickname(true);
     nameplates.SetVisible(true);
     WriteRouteIfAbsent();
+    auto& room = Get<INetworkProperties>();
+    room.SubscribeChangeProperty(StartAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteChanged});
+    room.SubscribeChangeProperty(FinishAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteChanged});
     Get<INetworkEventSystem>().OnChangeMaster += {this, &LandingOperationsSurvival::OnChangeMaster};
 
     auto& hud = Get<IHudController>();
@@ -98,14 +104,35 @@ void LandingOperationsSurvival::Initialize(IPlayer& localPlayer, IInventoryOpera
 bool LandingOperationsSurvival::HasRoute() const
 {
     const auto& room = Get<INetworkProperties>();
-    return RoutePoint(room, StartAirplanePointPropertyName) && RoutePoint(room, FinishAirplanePointPropertyName);
+    const auto& points = Get<ISpawnPointProviderAirplane>();
+    return RoutePoint(room, points, StartAirplanePointPropertyName) &&
+           RoutePoint(room, points, FinishAirplanePointPropertyName);
 }
 
-// The room's creator writes the route; should it leave while loading, the next master does, but never over it.
+// The room's creator writes the route; should it leave while loading, the next master does, but never over a route
+// of this map.
 void LandingOperationsSurvival::WriteRouteIfAbsent()
 {
-    if (!Get<INetworkEventSystem>().LocalPlayerIsMaster() || HasRoute())
-        return;
+    if (Get<INetworkEventSystem>().LocalPlayerIsMaster() && !HasRoute())
+        WriteRoute();
+}
+
+// Any member may write the room's properties. A route that names no route point of this map is rewritten at once, or
+// those who wait for it would never fly.
+void LandingOperationsSurvival::RewriteUnknownRoute()
+{
+    const auto& room = Get<INetworkProperties>();
+    const auto& points = Get<ISpawnPointProviderAirplane>();
+    const auto isUnknown = [&](std::string_view name) {
+        return !room.GetProperty(name).IsNone() && !RoutePoint(room, points, name);
+    };
+    if (Get<INetworkEventSystem>().LocalPlayerIsMaster() &&
+        (isUnknown(StartAirplanePointPropertyName) || isUnknown(FinishAirplanePointPropertyName)))
+        WriteRoute();
+}
+
+void LandingOperationsSurvival::WriteRoute()
+{
     auto& points = Get<ISpawnPointProviderAirplane>();
     const SpawnPointInfo& start = points.GetRandomAirplaneSpawnPoint();
     const SpawnPointInfo* finish = points.GetFarAirplaneSpawnPoint(start.Position);
@@ -162,22 +189,15 @@ void LandingOperationsSurvival::PreparingToFlight()
 {
     if (_airplane)
         return;
-    auto& room = Get<INetworkProperties>();
-    if (!HasRoute())
-    {
-        // A client that joined before the route was written flies as soon as it arrives.
-        if (!_isWaitingForRoute)
-        {
-            _isWaitingForRoute = true;
-            room.SubscribeChangeProperty(StartAirplanePointPropertyName,
-                                         {this, &LandingOperationsSurvival::OnRouteArrived});
-            room.SubscribeChangeProperty(FinishAirplanePointPropertyName,
-                                         {this, &LandingOperationsSurvival::OnRouteArrived});
-        }
+    RewriteUnknownRoute();
+    // A client that joined before the route was written flies as soon as it arrives.
+    _isWaitingForRoute = !HasRoute();
+    if (_isWaitingForRoute)
         return;
-    }
-    _airplane = &Get<IAirplaneFactory>().CreateAirplane(*RoutePoint(room, StartAirplanePointPropertyName),
-                                                        *RoutePoint(room, FinishAirplanePointPropertyName));
+    const auto& room = Get<INetworkProperties>();
+    const auto& points = Get<ISpawnPointProviderAirplane>();
+    _airplane = &Get<IAirplaneFactory>().CreateAirplane(RoutePoint(room, points, StartAirplanePointPropertyName)->Id,
+                                                        RoutePoint(room, points, FinishAirplanePointPropertyName)->Id);
     _airplane->OnJumpArea += {this, &LandingOperationsSurvival::AirplaneOnJumpArea};
     _container.BindInstance<IAirplaneController>(*_airplane);
     _container.Bind<IInputBuilder, LandingInputBuilder>();
@@ -190,15 +210,13 @@ void LandingOperationsSurvival::PreparingToFlight()
         OnFadeComplete();
 }
 
-void LandingOperationsSurvival::OnRouteArrived()
+void LandingOperationsSurvival::OnRouteChanged()
 {
-    if (!HasRoute() || _airplane)
+    if (_isDisposed)
         return;
-    auto& room = Get<INetworkProperties>();
-    room.UnSubscribeChangeProperty(StartAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteArrived});
-    room.UnSubscribeChangeProperty(FinishAirplanePointPropertyName, {this, &LandingOperationsSurvival::OnRouteArrived});
-    _isWaitingForRoute = false;
-    PreparingToFlight();
+    RewriteUnknownRoute();
+    if (_isWaitingForRoute && HasRoute())
+        PreparingToFlight();
 }
 
 void LandingOperationsSurvival::OnFadeComplete()
@@ -324,6 +342,7 @@ void LandingOperationsSurvival::OnTouchGroundForLocalPlayer()
 
 void LandingOperationsSurvival::Dispose()
 {
+    _isDisposed = true;
     if (_airplane)
         _airplane->Dispose();
 }

@@ -44,13 +44,15 @@ public:
 
 private:
     void WriteRouteIfAbsent();
+    void RewriteUnknownRoute();
+    void WriteRoute();
     bool HasRoute() const;
     void OnChangeMaster();
     void SpawnBarrelsIfNone();
     void SetTakeDamage(ICharacter& character, bool state);
     void LandingAreaOnComplete();
     void PreparingToFlight();
-    void OnRouteArrived();
+    void OnRouteChanged();
     void OnFadeComplete();
     void AirplaneInFlight();
     void AirplaneOnJumpArea(bool inArea);
@@ -68,6 +70,7 @@ private:
     bool _isInFlightView = false;
     bool _isWaitingForRoute = false;
     bool _playerJumpedFromAirplane = false;
+    bool _isDisposed = false;
 };
 
 } // namespace vexmoor

@@ -3,6 +3,8 @@
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/characters/ICameraController.h"
 
+#include <algorithm>
+
 namespace vexmoor
 {
 

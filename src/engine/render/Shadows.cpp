@@ -6,7 +6,11 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <bit>
+#include <functional>
+#include <tuple>
+#include <utility>
 
 namespace vexmoor
 {

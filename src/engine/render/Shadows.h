@@ -8,6 +8,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/ViewPoint.h"
 
+#include <functional>
 #include <optional>
 
 namespace vexmoor

@@ -9,6 +9,9 @@
 #include "frame/windows/IWindow.h"
 #include "network/rooms/INetworkRooms.h"
 
+#include <map>
+#include <string>
+
 namespace vexmoor
 {
 

@@ -89,12 +89,16 @@ void RealtimeConnector::Await(EClientState state, Action<> onSuccess, Action<> o
 
 Routine RealtimeConnector::WaitForState(EClientState state, Action<> onSuccess, Action<> onFailure)
 {
+    bool reached = false;
     for (float timer = _settings.TimeOut; timer > 0;)
     {
-        timer = _client.State() == state ? 0 : timer - GetEngine().DeltaTime();
+        reached = _client.State() == state;
+        timer = reached ? 0 : timer - GetEngine().DeltaTime();
         co_await NextFrame();
     }
-    if (_client.State() == state)
+    // The step is decided a frame after its state was reached. A request made in that frame (a battle started the
+    // moment the lobby is joined) has moved the client on over a sound link, and cutting it would lose that request.
+    if (_client.State() == state || (reached && _client.State() != EClientState::Disconnected))
         onSuccess();
     else
     {

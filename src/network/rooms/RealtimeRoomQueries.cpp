@@ -21,6 +21,11 @@ std::string TextOf(const NetworkValue& value, std::string_view whenAbsent = {})
 
 } // namespace
 
+RealtimeRoomDataProvider::RealtimeRoomDataProvider(realtime::Client& client) : _client(client)
+{
+    client.OnRoomJoined += {this, [this] { _modeAtJoin = _client.RoomProperty(Room::GameMode); }};
+}
+
 std::string RealtimeRoomDataProvider::GetMapKey() const
 {
     return GetText(Room::MapKey);
@@ -35,9 +40,9 @@ EGameMode RealtimeRoomDataProvider::GetGameMode() const
 {
     if (!_client.CurrentRoom())
         throw std::logic_error("Error.No joined in room");
-    if (_client.RoomProperty(Room::GameMode).IsNone())
+    if (_modeAtJoin.IsNone())
         throw std::runtime_error("GameMode property is empty");
-    const std::string name = GetText(Room::GameMode);
+    const std::string name = TextOf(_modeAtJoin);
     if (const auto mode = EnumFromName<EGameMode>(name))
         return *mode;
     throw std::invalid_argument(fmt::format("Error. Unknown game mode: {}", name));

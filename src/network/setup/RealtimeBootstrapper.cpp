@@ -25,6 +25,9 @@ void RealtimeBootstrapper::Bind()
     auto& engine = _container.Resolve<Engine>();
     auto& client = engine.Get<realtime::Client>();
     RealtimeCustomTypesBuilder(client.Types()).Initialization();
+    auto& arena = _container.Resolve<Arena>();
+    // First to hear of a join, so that the room's mode is known to whatever the join sets going.
+    auto& roomData = arena.Make<RealtimeRoomDataProvider>(client);
 
     GameObject& object = engine.CreateObject("_Realtime");
     object.KeepAcrossScenes();
@@ -42,7 +45,6 @@ void RealtimeBootstrapper::Bind()
     matchmaking.SetNetworkRoomCreator(roomCreator);
     matchmaking.SetNetworkRoomJoiner(roomJoiner);
 
-    auto& arena = _container.Resolve<Arena>();
     _container.BindInstance<INetworkConnector>(connector);
     _container.BindInstance<INetworkDiconnectObserver>(disconnectObserver);
     _container.BindInstance<INetworkRoomCreator<EGameMode>>(roomCreator);
@@ -53,7 +55,7 @@ void RealtimeBootstrapper::Bind()
     _container.BindInstance<INetworkProperties>(roomProperties);
     _container.BindInstance<INetworkEventSystem>(eventSystem);
     _container.BindInstance<INetworkObjectCreator>(arena.Make<RealtimeObjectCreator>(client, objectEvents));
-    _container.BindInstance<INetworkRoomDataProvider<EGameMode>>(arena.Make<RealtimeRoomDataProvider>(client));
+    _container.BindInstance<INetworkRoomDataProvider<EGameMode>>(roomData);
     _container.BindInstance<INetworkTimeProvider>(arena.Make<RealtimeTimeProvider>(client));
     _container.BindInstance<INetworkMatchmaking<EGameMode>>(matchmaking);
 }

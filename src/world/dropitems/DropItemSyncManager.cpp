@@ -7,6 +7,10 @@
 #include "world/dropitems/DropItemContents.h"
 #include "world/sync/WorldSync.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 namespace vexmoor
 {
 
