@@ -224,6 +224,28 @@ TEST_F(ControlsTest, KeysAndMouseWorkTheShownControls)
     EXPECT_EQ(presses[ShotButton], 3);
 }
 
+TEST_F(ControlsTest, TheKnobLeansTheWayTheKeysWalk)
+{
+    auto& devices = engine.Get<Input>();
+    const auto& base = ui::Rect::Of(*screen.Find("MoveStick/Base"));
+    const auto& knob = ui::Rect::Of(*screen.Find("MoveStick/Knob"));
+    const Vector2 rest = knob.ScreenPosition();
+    devices.PushKey("D", true);
+    devices.PushKey("W", true);
+    RunFrames(2);
+    EXPECT_LT(Distance(knob.ScreenPosition(), base.ScreenPosition() + Normalized(Vector2(1, 1)) * 100.0f), 0.01f);
+
+    devices.PushKey("D", false);
+    devices.PushKey("W", false);
+    RunFrames(2);
+    EXPECT_EQ(knob.ScreenPosition(), rest);
+
+    const int thumb = fingers.Down(OnStick);
+    fingers.MoveBy(thumb, {0, 50});
+    RunFrames(2);
+    EXPECT_LT(Distance(knob.ScreenPosition(), OnStick + Vector2(0, 50)), 0.01f) << "a finger keeps the knob it holds";
+}
+
 } // namespace
 
 } // namespace vexmoor

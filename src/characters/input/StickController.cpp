@@ -73,6 +73,7 @@ void StickController::OnPointerUp(const ui::Pointer& pointer)
 
 void StickController::OnUpdate(float)
 {
+    ShowKeys();
     if (_isLocked)
         return;
     for (const Touch& touch : GetEngine().Get<Input>().Touches())
@@ -85,6 +86,20 @@ void StickController::OnUpdate(float)
             _onDoubleTap(starts);
         }
     }
+}
+
+void StickController::ShowKeys()
+{
+    // With no finger on the stick, its axes come only from the desktop keys, and the knob leans the way they walk.
+    if (_startPosition)
+        return;
+    const auto& input = GetEngine().Get<Input>();
+    const Vector2 keys{input.Axis(HorizontalAxis), input.Axis(VerticalAxis)};
+    if (keys == Vector2())
+        _knob->SetAnchoredPosition(_knobRestPosition);
+    else
+        _knob->SetScreenPosition(_base->ScreenPosition() + keys * MovementRange);
+    SetAlpha(keys == Vector2() ? IdleAlpha : 1);
 }
 
 void StickController::Release()

@@ -33,6 +33,7 @@ private:
     void OnDisabled() override;
     void OnUpdate(float deltaTime) override;
 
+    void ShowKeys();
     void Release();
     void SetAlpha(float alpha);
     void SetAxes(Vector2 value);
