@@ -8,7 +8,6 @@
 #include "bots/registry/IBotManager.h"
 #include "characters/input/IInputController.h"
 #include "characters/routing/GameInputBuilder.h"
-#include "characters/scenecameras/IKillCameraController.h"
 #include "characters/spawning/IPlayerSpawnerBehavior.h"
 #include "characters/spawning/PlayerDeath.h"
 #include "contracts/battle/IGameRoundController.h"
@@ -19,7 +18,6 @@
 #include "contracts/hud/IHudController.h"
 #include "contracts/weapons/IWeapon.h"
 #include "contracts/weapons/IWeaponAimBehavior.h"
-#include "contracts/weapons/WeaponData.h"
 #include "contracts/world/SpawnPointInfo.h"
 #include "frame/config/IConfigsProvider.h"
 #include "frame/currency/ICurrencyStorage.h"
@@ -118,16 +116,10 @@ void GameModeStateDeathmatch::PlayerModelOnDie(EHitType hitType, EDamageType dam
                                                int damageOwnerId, int weaponId, std::span<const int> assists)
 {
     Get<IWindowFSM<EGameWindowType>>().Advance(EGameWindowType::NothingWindow);
-    _localPlayer->Die();
-    AnnounceDeath(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-    Get<IHudController>().DeactivateHudRoot();
-    Get<IInputController>().SetInputLockState(true);
-    HidePlayer(*_localPlayer);
-
-    const WeaponData* weapon =
-        damageType == EDamageType::Weapon ? Get<IWeaponDataProvider>().FindWeaponDataById(weaponId) : nullptr;
-    Get<IKillCameraController>().OnDie(damageOwnerId, damageType, weapon, true,
-                                       {this, &GameModeStateDeathmatch::OnFinishKillCamera});
+    TakeOutDeadLocalPlayer(_container, *_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId,
+                           assists);
+    ShowKillCamera(_container, damageOwnerId, damageType, weaponId, true,
+                   {this, &GameModeStateDeathmatch::OnFinishKillCamera});
 }
 
 void GameModeStateDeathmatch::OnFinishKillCamera()

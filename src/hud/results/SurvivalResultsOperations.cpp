@@ -1,8 +1,6 @@
 #include "hud/results/SurvivalResultsOperations.h"
 
 #include "bots/registry/IBotManager.h"
-#include "characters/input/IInputController.h"
-#include "characters/scenecameras/IKillCameraController.h"
 #include "characters/spawning/PlayerDeath.h"
 #include "contracts/battle/IAliveCounterBehavior.h"
 #include "contracts/battle/IGameRoundController.h"
@@ -14,7 +12,6 @@
 #include "contracts/characters/IPlayer.h"
 #include "contracts/hud/EGameWindowType.h"
 #include "contracts/hud/IHudController.h"
-#include "contracts/weapons/WeaponData.h"
 #include "frame/access/IEngineAPI.h"
 #include "frame/currency/ICurrencyStorage.h"
 #include "frame/fade/IScreenFadeController.h"
@@ -84,16 +81,10 @@ void SurvivalResultsOperations::OnLocalPlayerDie(EHitType hitType, EDamageType d
 {
     if (_isEnded)
         return;
-    _localPlayer->Die();
-    AnnounceDeath(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-    Get<IHudController>().DeactivateHudRoot();
-    Get<IInputController>().SetInputLockState(true);
-    HidePlayer(*_localPlayer);
-
-    const WeaponData* weapon =
-        damageType == EDamageType::Weapon ? Get<IWeaponDataProvider>().FindWeaponDataById(weaponId) : nullptr;
-    Get<IKillCameraController>().OnDie(damageOwnerId, damageType, weapon, false,
-                                       {this, &SurvivalResultsOperations::ShowResults});
+    TakeOutDeadLocalPlayer(_container, *_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId,
+                           assists);
+    ShowKillCamera(_container, damageOwnerId, damageType, weaponId, false,
+                   {this, &SurvivalResultsOperations::ShowResults});
     CalculateResults();
 }
 
