@@ -11,7 +11,6 @@
 #include "characters/spawning/IPlayerSpawnerBehavior.h"
 #include "characters/spawning/PlayerDeath.h"
 #include "contracts/battle/IGameRoundController.h"
-#include "contracts/battle/IGameSceneLogic.h"
 #include "contracts/characters/IPlayer.h"
 #include "contracts/characters/IWeaponsContainer.h"
 #include "contracts/hud/EGameWindowType.h"
@@ -20,9 +19,7 @@
 #include "contracts/weapons/IWeaponAimBehavior.h"
 #include "contracts/world/SpawnPointInfo.h"
 #include "frame/config/IConfigsProvider.h"
-#include "frame/currency/ICurrencyStorage.h"
 #include "frame/messagebox/IMessageBox.h"
-#include "frame/profile/SharedData.h"
 #include "frame/windows/IWindow.h"
 #include "hud/killfeed/GameEventsBinder.h"
 #include "hud/killfeed/IGameEventsInfoController.h"
@@ -30,6 +27,7 @@
 #include "hud/playerinfo/PlayerInfoControllerDeathmatch.h"
 #include "hud/playerinfo/PlayerInfoView.h"
 #include "hud/radar/IRadar.h"
+#include "hud/results/BattleSettlement.h"
 #include "hud/results/IBattleResultsController.h"
 #include "hud/showcase/IBattleResultsPerson.h"
 #include "network/connection/INetworkConnector.h"
@@ -139,8 +137,7 @@ void GameModeStateDeathmatch::OnRoundComplete()
     auto& analytics = Get<IAnalyticsEvents>();
     analytics.AnalyticsBattleFinishController().SetGameStage(EStageGameType::GameFinish);
     analytics.UnbindGameEvents();
-    CalculateAndSetRank();
-    CalculateAndSetReward();
+    SettleRankAndReward(_container);
     Get<IHudController>().DeactivateHudRoot();
     Get<INetworkDiconnectObserver>().SetDisconnectByPingEnable(false);
 
@@ -152,26 +149,9 @@ void GameModeStateDeathmatch::OnRoundComplete()
     Get<IBattleResultsPerson>().Show();
 }
 
-void GameModeStateDeathmatch::CalculateAndSetRank()
-{
-    const int rank = Get<IRankCalculator>().CalculateRank();
-    Get<IBattleResultsController>().SetRank(rank);
-}
-
-void GameModeStateDeathmatch::CalculateAndSetReward()
-{
-    const int reward = Get<IRewardCalculator>().CalculateReward();
-    Get<ICurrencyStorage<ECurrencyType>>().AddCurrency(ECurrencyType::Soft, reward);
-    Get<IBattleResultsController>().SetReward(reward);
-}
-
 void GameModeStateDeathmatch::BattleResultsControllerOnClose()
 {
-    Get<IBattleResultsPerson>().Close();
-    auto& profile = Get<SharedData>();
-    ++profile.GamesCount;
-    profile.Save();
-    Get<IGameSceneLogic>().ExitGame();
+    LeaveAfterResults(_container);
 }
 
 void GameModeStateDeathmatch::CustomUpdate(float deltaTime)
