@@ -128,6 +128,38 @@ TEST_F(ItemTest, AListGroupHasNoGapsAndCanBeOverfilled)
     EXPECT_THROW(group.GetInventoryItemByIndex(2), std::out_of_range);
 }
 
+TEST_F(ItemTest, AListGroupAnnouncesWhereEachItemWasAndEmptiesInListOrder)
+{
+    InventoryGroup<IAmmo> group(3);
+    std::string heard;
+    const auto note = [&heard](const char* what) {
+        return [&heard, what](IAmmo& item, int index) { heard += fmt::format("{} {} {}, ", what, item.Name(), index); };
+    };
+    group.OnAddItem += {this, note("add")};
+    group.OnRemoveItem += {this, note("remove")};
+    group.OnChangeQuantity += {this, note("quantity")};
+    IAmmo& a = MakeAmmo("a");
+    IAmmo& b = MakeAmmo("b");
+    group.PushItem(&a);
+    group.PushItem(&b);
+    group.PushItem(nullptr);
+    EXPECT_EQ(group.MaxItemsCount(), 3);
+    group.ChangeItemQuantity(b);
+    group.SetInventoryItemByIndex(0, b);
+    group.SetInventoryItemByIndex(2, a);
+    EXPECT_THAT(group.GetContainsItems(), ElementsAre(&b, &b)) << "a replaced entry, and none past the list's end";
+    group.SetInventoryItemByIndex(0, a);
+    group.RemoveAll();
+    EXPECT_EQ(group.ItemsCount(), 0);
+    EXPECT_EQ(heard, "add a 0, add b 1, quantity b 1, remove a 0, remove b 0, ");
+
+    heard.clear();
+    group.Dispose();
+    group.PushItem(&a);
+    group.ChangeItemQuantity(a);
+    EXPECT_EQ(heard, "quantity a 0, ") << "only the additions and removals are let go";
+}
+
 TEST_F(ItemTest, TheWeaponTableKeepsItsOrderAndDrawsOnlyEnabledFirearms)
 {
     const auto failsWith = [](const char* text) { return ThrowsMessage<std::exception>(StrEq(text)); };
