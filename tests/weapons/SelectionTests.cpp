@@ -185,6 +185,35 @@ TEST_F(SelectionTest, AStorageShowsOnlyTheWeaponItSelects)
     EXPECT_FALSE(sniper.Visible());
 }
 
+TEST_F(SelectionTest, AStorageFindsByKeyAnnouncesEachChangeAndLetsGoWithoutDisposing)
+{
+    WeaponStorage storage(player.WeaponsContainer());
+    std::string heard;
+    storage.OnWeaponAdded += {this, [&heard] { heard += "added "; }};
+    storage.OnWeaponChange += {this, [&heard](std::string_view key) { heard += fmt::format("{} ", key); }};
+    IWeapon& rifle = Items().CreateWeapon(player, "AK47");
+    IWeapon& sniper = Items().CreateWeapon(player, "SVD");
+    storage.AddWeapon(rifle);
+    storage.AddWeapon(sniper);
+    storage.AddWeapon(rifle);
+    storage.SelectWeapon(2);
+    EXPECT_EQ(heard, "AK47 added SVD added ") << "a held weapon and an index past the end change nothing";
+    EXPECT_EQ(storage.WeaponCount(), 2);
+    EXPECT_THAT(storage.GetWeapons(), ElementsAre(&rifle, &sniper));
+    EXPECT_EQ(storage.GetWeapon("SVD"), &sniper);
+    EXPECT_TRUE(storage.WeaponsIsExist("AK47"));
+    EXPECT_FALSE(storage.WeaponsIsExist("M4A1"));
+    EXPECT_EQ(Current(), "SVD");
+
+    storage.RemoveAll();
+    EXPECT_EQ(storage.WeaponCount(), 0);
+    EXPECT_FALSE(storage.GetWeapon("SVD"));
+    EXPECT_TRUE(sniper.Visible()) << "the weapons are only let go";
+    storage.Dispose();
+    storage.AddWeapon(rifle);
+    EXPECT_EQ(heard, "AK47 added SVD added ") << "nobody listens after Dispose";
+}
+
 } // namespace
 
 } // namespace vexmoor
