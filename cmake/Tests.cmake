@@ -44,3 +44,18 @@ vexmoor_tests(engine-tests tests/engine FLOORS engine-harness USES lib::platform
 vexmoor_tests(realtime-tests tests/realtime FLOORS core-harness realtime)
 add_dependencies(realtime-tests vexmoor-relay)
 vexmoor_tests(game-tests tests EXCEPT "tests/(engine|realtime|support)" FLOORS game-harness ASSETS)
+
+# The game's own command line as a player types it: the version, and each bad option named in one line with a
+# failing exit, before any window opens.
+add_test(NAME vexmoor-version COMMAND vexmoor --version)
+set_tests_properties(vexmoor-version PROPERTIES PASS_REGULAR_EXPRESSION "^vexmoor [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+set(fails_in_one_line [[expected=$1; shift; said=$("$0" "$@" 2>&1); status=$?
+    [ "$status" -ne 0 ] && [ "$said" = "$expected" ] || { echo "exit $status: $said"; exit 1; }]])
+foreach(case
+        "size|vexmoor: Bad --size '10x10': expected WxH, each from 240 to 8192|--size|10x10"
+        "start|vexmoor: Bad --start 'nowhere': expected survival, deathmatch, training or lobby|--start|nowhere"
+        "unknown|vexmoor: The following argument was not expected: --bogus|--bogus")
+    string(REPLACE "|" ";" case "${case}")
+    list(POP_FRONT case name)
+    add_test(NAME vexmoor-bad-${name} COMMAND sh -c "${fails_in_one_line}" $<TARGET_FILE:vexmoor> ${case})
+endforeach()

@@ -97,6 +97,39 @@ TEST_F(LobbyRoomsTest, TheMapsDescriptionIsInThePlayersLanguageAndFollowsAChange
     EXPECT_EQ(description(), "Остров: деревня, склад, ферма, лес и руины.");
 }
 
+/// The shipped tab bar has no coming-soon tab; a lobby whose data lists one answers it from the menu.
+TEST_F(LobbyRoomsTest, AComingSoonTabTurnsBackToTheMenuAndSaysSo)
+{
+    std::string lobby = *resources.ReadFile("Scenes/Lobby.json");
+    const auto replace = [&lobby](std::string_view what, std::string_view with) {
+        const size_t at = lobby.find(what);
+        ASSERT_NE(at, std::string::npos) << what;
+        lobby.replace(at, what.size(), with);
+    };
+    replace(R"("comingSoonButtons": [])", R"("comingSoonButtons": ["TabSoon"])");
+    replace(
+        R"({"name": "TabMenu")",
+        R"({"name": "TabSoon", "extends": "Ui/Theme/IconTextButton", "with": {"icon": "Star"}, "Rect": {"size": [100, 64]}},
+                                       {"name": "TabMenu")");
+    resources.Override("Scenes/Lobby.json", lobby);
+    EmptyScene(ESceneType::Base);
+    GameClient& client = AddClientIn(ESceneType::Lobby, {.Start = EStartTarget::Lobby});
+    RunSeconds(1);
+    // The tab bar stands above the shop too.
+    client.Touch().Tap("TabShop");
+    ASSERT_NE(client.Get<IWindowFSM<ELobbyWindowType>>().CurrentState(), ELobbyWindowType::MainMenu);
+
+    client.Touch().Tap("TabSoon");
+    EXPECT_EQ(client.Get<IWindowFSM<ELobbyWindowType>>().CurrentState(), ELobbyWindowType::MainMenu);
+    const auto text = [&](const char* path) {
+        return client.Touch().Find(path).RequireComponent<ui::Text>().GetText();
+    };
+    EXPECT_EQ(text("MessageWindow/Title"), "WARNING");
+    EXPECT_EQ(text("MessageWindow/Message"), "Coming soon!");
+    client.Touch().Tap("MessageWindow/Close");
+    EXPECT_FALSE(client.Touch().IsShown("MessageWindow"));
+}
+
 TEST_F(LobbyRoomsTest, TheTabsAndTheSettingsLeadThroughTheWindowsByTouchInEitherLanguageAndShape)
 {
     EmptyScene(ESceneType::Base);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "characters/input/InputController.h"
+#include "contracts/hud/EGameWindowType.h"
 #include "frame/config/ConfigsProvider.h"
+#include "frame/windows/IWindow.h"
 #include "hud/elements/HudController.h"
 #include "support/Fingers.h"
 #include "weapons/ArmoryTest.h"
@@ -13,6 +15,17 @@ namespace vexmoor
 /// edge of the screen, and those in the middle of its upper half, where neither thumb reaches while the hands hold
 /// the phone.
 std::vector<std::string> ThumbFaults(Engine& engine);
+
+/// Stands in for the battle's window state machine and remembers each window that it was asked for, in turn.
+struct WindowSteps final : IWindowFSM<EGameWindowType>
+{
+    EGameWindowType CurrentState() const override { return Steps.empty() ? EGameWindowType{} : Steps.back(); }
+    void Initialize(EGameWindowType) override {}
+    void Advance(EGameWindowType windowType) override { Steps.push_back(windowType); }
+    void Dispose() override {}
+
+    std::vector<EGameWindowType> Steps;
+};
 
 /// The shipped HUD and inventory window over the armory's player, with the real HUD and input controllers.
 class HudTest : public ArmoryTest

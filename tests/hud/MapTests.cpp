@@ -22,16 +22,6 @@ namespace vexmoor
 namespace
 {
 
-struct WindowSteps final : IWindowFSM<EGameWindowType>
-{
-    EGameWindowType CurrentState() const override { return Steps.empty() ? EGameWindowType{} : Steps.back(); }
-    void Initialize(EGameWindowType) override {}
-    void Advance(EGameWindowType windowType) override { Steps.push_back(windowType); }
-    void Dispose() override {}
-
-    std::vector<EGameWindowType> Steps;
-};
-
 /// Keeps what the map tells the battle-finish report; the other events go nowhere.
 struct MapReport final : NullAnalytics
 {
@@ -87,19 +77,20 @@ protected:
     GameObject& view = Instantiate(R"({"Canvas": {"order": 30}, "children": ["Ui/Battle/FullScreenMap"]})");
     WindowSteps windows;
     MapReport analytics;
-    IConfigsProvider<EConfigProperty>& Build(bool isDebug)
+    /// A map of this battle's services; the build's kind sets how far it sees.
+    FullScreenMapController MakeMap(bool isDebugBuild)
     {
-        configs.SetValue(EConfigProperty::IsDebugBuild, isDebug ? 1 : 0);
-        return configs;
+        configs.SetValue(EConfigProperty::IsDebugBuild, isDebugBuild ? 1 : 0);
+        return {container.Resolve<ICharactersStorage>(),
+                container.Resolve<IPoolWrapper>(),
+                windows,
+                analytics,
+                configs,
+                container,
+                container.Resolve<IAudioController>()};
     }
 
-    FullScreenMapController map{container.Resolve<ICharactersStorage>(),
-                                container.Resolve<IPoolWrapper>(),
-                                windows,
-                                analytics,
-                                Build(false),
-                                container,
-                                container.Resolve<IAudioController>()};
+    FullScreenMapController map = MakeMap(false);
 };
 
 TEST_F(MapTest, NearCharactersShowFartherOnesOnlyBlinkAndTheZoomKeepsTheCentre)
@@ -148,13 +139,7 @@ TEST_F(MapTest, NearCharactersShowFartherOnesOnlyBlinkAndTheZoomKeepsTheCentre)
 TEST_F(MapTest, ADebugBuildShowsEverybodyWithinAThousand)
 {
     map.Dispose();
-    FullScreenMapController debugMap{container.Resolve<ICharactersStorage>(),
-                                     container.Resolve<IPoolWrapper>(),
-                                     windows,
-                                     analytics,
-                                     Build(true),
-                                     container,
-                                     container.Resolve<IAudioController>()};
+    FullScreenMapController debugMap = MakeMap(true);
     Join<FullScreenMapView>(debugMap);
     AddPlayer({900, 0, -900}, false);
     debugMap.Initialize(player, {170, 0, 170}, {-170, 0, -170});
@@ -173,13 +158,7 @@ TEST_F(MapTest, TheDeathAreaShowsWithALineFromThePlayerToItsCentre)
     FixedDeathArea area;
     area.Size = 100;
     container.BindInstance<IDeathAreaController>(area);
-    FullScreenMapController zoneMap{container.Resolve<ICharactersStorage>(),
-                                    container.Resolve<IPoolWrapper>(),
-                                    windows,
-                                    analytics,
-                                    Build(false),
-                                    container,
-                                    container.Resolve<IAudioController>()};
+    FullScreenMapController zoneMap = MakeMap(false);
     Join<FullScreenMapView>(zoneMap);
     zoneMap.Initialize(player, {170, 0, 170}, {-170, 0, -170});
     zoneMap.Show();

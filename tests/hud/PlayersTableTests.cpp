@@ -22,16 +22,6 @@ namespace
 
 using testing::ElementsAre;
 
-struct WindowSteps final : IWindowFSM<EGameWindowType>
-{
-    EGameWindowType CurrentState() const override { return Steps.empty() ? EGameWindowType{} : Steps.back(); }
-    void Initialize(EGameWindowType) override {}
-    void Advance(EGameWindowType windowType) override { Steps.push_back(windowType); }
-    void Dispose() override {}
-
-    std::vector<EGameWindowType> Steps;
-};
-
 class PlayersTableTest : public HudTest
 {
 protected:

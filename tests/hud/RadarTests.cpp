@@ -17,16 +17,6 @@ namespace vexmoor
 namespace
 {
 
-struct WindowSteps final : IWindowFSM<EGameWindowType>
-{
-    EGameWindowType CurrentState() const override { return Steps.empty() ? EGameWindowType{} : Steps.back(); }
-    void Initialize(EGameWindowType) override {}
-    void Advance(EGameWindowType windowType) override { Steps.push_back(windowType); }
-    void Dispose() override {}
-
-    std::vector<EGameWindowType> Steps;
-};
-
 class RadarTest : public HudTest
 {
 protected:

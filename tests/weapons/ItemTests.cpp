@@ -5,6 +5,7 @@
 #include "weapons/inventory/InventoryGroup.h"
 #include "weapons/inventory/InventoryGroupAdvanced.h"
 #include "weapons/items/Ammo.h"
+#include "weapons/items/ItemFactories.h"
 #include "weapons/tables/ItemDataProviders.h"
 #include "weapons/tables/WeaponDataProvider.h"
 
@@ -127,6 +128,38 @@ TEST_F(ItemTest, AListGroupHasNoGapsAndCanBeOverfilled)
     EXPECT_THROW(group.GetInventoryItemByIndex(2), std::out_of_range);
 }
 
+TEST_F(ItemTest, AListGroupAnnouncesWhereEachItemWasAndEmptiesInListOrder)
+{
+    InventoryGroup<IAmmo> group(3);
+    std::string heard;
+    const auto note = [&heard](const char* what) {
+        return [&heard, what](IAmmo& item, int index) { heard += fmt::format("{} {} {}, ", what, item.Name(), index); };
+    };
+    group.OnAddItem += {this, note("add")};
+    group.OnRemoveItem += {this, note("remove")};
+    group.OnChangeQuantity += {this, note("quantity")};
+    IAmmo& a = MakeAmmo("a");
+    IAmmo& b = MakeAmmo("b");
+    group.PushItem(&a);
+    group.PushItem(&b);
+    group.PushItem(nullptr);
+    EXPECT_EQ(group.MaxItemsCount(), 3);
+    group.ChangeItemQuantity(b);
+    group.SetInventoryItemByIndex(0, b);
+    group.SetInventoryItemByIndex(2, a);
+    EXPECT_THAT(group.GetContainsItems(), ElementsAre(&b, &b)) << "a replaced entry, and none past the list's end";
+    group.SetInventoryItemByIndex(0, a);
+    group.RemoveAll();
+    EXPECT_EQ(group.ItemsCount(), 0);
+    EXPECT_EQ(heard, "add a 0, add b 1, quantity b 1, remove a 0, remove b 0, ");
+
+    heard.clear();
+    group.Dispose();
+    group.PushItem(&a);
+    group.ChangeItemQuantity(a);
+    EXPECT_EQ(heard, "quantity a 0, ") << "only the additions and removals are let go";
+}
+
 TEST_F(ItemTest, TheWeaponTableKeepsItsOrderAndDrawsOnlyEnabledFirearms)
 {
     const auto failsWith = [](const char* text) { return ThrowsMessage<std::exception>(StrEq(text)); };
@@ -185,6 +218,40 @@ TEST_F(ItemTest, TheShippedTablesFitTogether)
         EXPECT_GT(std::abs(frames - std::round(frames)), 0.01f) << data->WeaponName;
     }
     EXPECT_EQ(types.size(), 7U) << "the fists and six kinds of firearm";
+}
+
+TEST_F(ItemTest, ItemsOfOneKeyShareTheTablesRecordEvenFromTheGrenadeTableThatNoBattleUses)
+{
+    AmmoDataProvider ammo(provider, engine.GetRandom());
+    GrenadeDataProvider grenades(provider, engine.GetRandom());
+    ammo.LoadData("Jsons/Ammo");
+    grenades.LoadData("Jsons/Grenade");
+    AmmoFactory ammoFactory(ammo, arena);
+    GrenadeFactory grenadeFactory(grenades, arena);
+
+    const std::string& calibre = ammo.GetRandomAmmoKey();
+    IAmmo& first = ammoFactory.CreateAmmo(calibre);
+    IAmmo& second = ammoFactory.CreateAmmo(calibre);
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(&first.AmmoData(), &second.AmmoData());
+    EXPECT_EQ(first.Quantity(), ammo.GetAmmoData(calibre).Quantity);
+
+    ASSERT_EQ(grenades.GetAllGrenadeData().size(), 1U);
+    const std::string& key = grenades.GetRandomGrenadeKey();
+    const GrenadeData& record = grenades.GetGrenadeData(key);
+    EXPECT_EQ(record.Damage, 100);
+    IGrenade& grenade = grenadeFactory.CreateGrenade(key);
+    EXPECT_EQ(&grenade.GrenadeData(), &record);
+    EXPECT_THROW(grenadeFactory.CreateGrenade("SMOKE"), std::exception);
+
+    // Both records can be pointed elsewhere; the table's own stays as it was.
+    const GrenadeData other{.Id = 2, .Name = "SMOKE"};
+    grenade.SetGrenadeData(other);
+    EXPECT_EQ(grenade.GrenadeData().Name, "SMOKE");
+    const AmmoData& otherCalibre = *ammo.GetAllAmmoData().back();
+    first.SetAmmoData(otherCalibre);
+    EXPECT_EQ(&first.AmmoData(), &otherCalibre);
+    EXPECT_EQ(grenades.GetGrenadeData(key).Name, key);
 }
 
 using InventoryTest = ArmoryTest;

@@ -82,6 +82,37 @@ TEST_F(SelectionTest, WeaponsFindTheirRangeAndMoveOnlyWithinIt)
     EXPECT_EQ(Current(), "Glock17") << "the weapon in hand was put away";
 }
 
+TEST_F(SelectionTest, TheGroupAnswersByNameAndMovesByWeaponAsByIndex)
+{
+    IWeapon& ak = Give(player, "AK47");
+    IWeapon& m4 = Give(player, "M4A1");
+    IWeapon& svd = Give(player, "SVD");
+    IWeapon& glock = Give(player, "Glock17");
+    EXPECT_FALSE(group.CheckEquipAvailable("MP5")) << "both hands are taken";
+    EXPECT_TRUE(group.CheckAvailable("MP5")) << "slots 3 and 5 are free, whatever their range";
+    EXPECT_FALSE(group.CheckAvailable("AK47"));
+    EXPECT_FALSE(group.CheckAvailablePush(glock)) << "its name is held";
+    std::vector<int> indexes{7};
+    EXPECT_THAT(group.GetNotEquipedItems(EWeaponType::Pistol, indexes), ElementsAre(&svd, &glock))
+        << "the kind does not narrow the list";
+    EXPECT_THAT(indexes, ElementsAre(2, 4));
+
+    std::pair<int, int> announced;
+    group.OnChangeOrder += {this, [&](int first, int second) { announced = {first, second}; }};
+    EXPECT_TRUE(group.Transpose(&svd, &ak));
+    EXPECT_EQ(announced, std::pair(2, 0));
+    EXPECT_EQ(group.GetItem(0), &svd);
+    EXPECT_EQ(group.GetItem(2), &ak);
+
+    EXPECT_EQ(group.Equip(ak), NoSlot) << "no equip slot is free";
+    group.Remove(&m4);
+    announced = {};
+    EXPECT_EQ(group.Equip(glock), 1);
+    EXPECT_EQ(group.GetItem(1), &glock);
+    EXPECT_FALSE(group.GetItem(4));
+    EXPECT_EQ(announced, std::pair(0, 0)) << "equipping raises no event";
+}
+
 TEST_F(SelectionTest, TheHandsFollowTheEquipSlotsAndTheButtons)
 {
     GiveAmmo(player, "7.62mm", 45);
@@ -152,6 +183,35 @@ TEST_F(SelectionTest, AStorageShowsOnlyTheWeaponItSelects)
     EXPECT_EQ(Current(), "AK47");
     EXPECT_TRUE(rifle.Visible());
     EXPECT_FALSE(sniper.Visible());
+}
+
+TEST_F(SelectionTest, AStorageFindsByKeyAnnouncesEachChangeAndLetsGoWithoutDisposing)
+{
+    WeaponStorage storage(player.WeaponsContainer());
+    std::string heard;
+    storage.OnWeaponAdded += {this, [&heard] { heard += "added "; }};
+    storage.OnWeaponChange += {this, [&heard](std::string_view key) { heard += fmt::format("{} ", key); }};
+    IWeapon& rifle = Items().CreateWeapon(player, "AK47");
+    IWeapon& sniper = Items().CreateWeapon(player, "SVD");
+    storage.AddWeapon(rifle);
+    storage.AddWeapon(sniper);
+    storage.AddWeapon(rifle);
+    storage.SelectWeapon(2);
+    EXPECT_EQ(heard, "AK47 added SVD added ") << "a held weapon and an index past the end change nothing";
+    EXPECT_EQ(storage.WeaponCount(), 2);
+    EXPECT_THAT(storage.GetWeapons(), ElementsAre(&rifle, &sniper));
+    EXPECT_EQ(storage.GetWeapon("SVD"), &sniper);
+    EXPECT_TRUE(storage.WeaponsIsExist("AK47"));
+    EXPECT_FALSE(storage.WeaponsIsExist("M4A1"));
+    EXPECT_EQ(Current(), "SVD");
+
+    storage.RemoveAll();
+    EXPECT_EQ(storage.WeaponCount(), 0);
+    EXPECT_FALSE(storage.GetWeapon("SVD"));
+    EXPECT_TRUE(sniper.Visible()) << "the weapons are only let go";
+    storage.Dispose();
+    storage.AddWeapon(rifle);
+    EXPECT_EQ(heard, "AK47 added SVD added ") << "nobody listens after Dispose";
 }
 
 } // namespace

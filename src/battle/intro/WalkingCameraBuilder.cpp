@@ -30,11 +30,16 @@ void WalkingCameraBuilder::Build(IPlayer& player, const SpawnPointInfo& spawnPoi
 
 void WalkingCameraBuilder::OnCameraWalked(IPlayer& player, const SpawnPointInfo& spawnPoint, const Action<>& onSpawned)
 {
-    // A round that ended meanwhile places nobody: the player stays out of sight with the controls locked.
-    if (!Get<IGameRoundController>().RoundInProgress() && !Get<IGameRoundLandingAreaController>().RoundInProgress())
+    if (!PlacesAfterWalk())
         return;
     Get<IPlayerSpawnerBehavior>().SpawnPlayerWithFade(
         player, spawnPoint, false, {this, [this, &player, onSpawned] { TakeControl(player, onSpawned); }});
+}
+
+bool WalkingCameraBuilder::PlacesAfterWalk() const
+{
+    // A round that ended meanwhile places nobody: the player stays out of sight with the controls locked.
+    return Get<IGameRoundController>().RoundInProgress() || Get<IGameRoundLandingAreaController>().RoundInProgress();
 }
 
 void WalkingCameraBuilder::TakeControl(IPlayer& player, const Action<>& onSpawned)
@@ -44,8 +49,9 @@ void WalkingCameraBuilder::TakeControl(IPlayer& player, const Action<>& onSpawne
     Get<IHudController>().ActivateHudRoot();
     ICameraControllerSwitcher& cameras =
         Get<ICameraControllerSwitcherBuilder>().BuildGameCameraSwitcher(player.AvatarTransformPoints().Object());
-    cameras.SetCameraController(ECameraControllerType::FirstPerson);
+    cameras.SetCameraController(_view);
     Get<IInputBuilder>().BuildLocalPlayerInput(player);
+    OnControlTaken();
     onSpawned();
 }
 

@@ -8,23 +8,18 @@
 #include "bots/registry/IBotManager.h"
 #include "characters/input/IInputController.h"
 #include "characters/routing/GameInputBuilder.h"
-#include "characters/scenecameras/IKillCameraController.h"
 #include "characters/spawning/IPlayerSpawnerBehavior.h"
 #include "characters/spawning/PlayerDeath.h"
 #include "contracts/battle/IGameRoundController.h"
-#include "contracts/battle/IGameSceneLogic.h"
 #include "contracts/characters/IPlayer.h"
 #include "contracts/characters/IWeaponsContainer.h"
 #include "contracts/hud/EGameWindowType.h"
 #include "contracts/hud/IHudController.h"
 #include "contracts/weapons/IWeapon.h"
 #include "contracts/weapons/IWeaponAimBehavior.h"
-#include "contracts/weapons/WeaponData.h"
 #include "contracts/world/SpawnPointInfo.h"
 #include "frame/config/IConfigsProvider.h"
-#include "frame/currency/ICurrencyStorage.h"
 #include "frame/messagebox/IMessageBox.h"
-#include "frame/profile/SharedData.h"
 #include "frame/windows/IWindow.h"
 #include "hud/killfeed/GameEventsBinder.h"
 #include "hud/killfeed/IGameEventsInfoController.h"
@@ -32,6 +27,7 @@
 #include "hud/playerinfo/PlayerInfoControllerDeathmatch.h"
 #include "hud/playerinfo/PlayerInfoView.h"
 #include "hud/radar/IRadar.h"
+#include "hud/results/BattleSettlement.h"
 #include "hud/results/IBattleResultsController.h"
 #include "hud/showcase/IBattleResultsPerson.h"
 #include "network/connection/INetworkConnector.h"
@@ -118,16 +114,10 @@ void GameModeStateDeathmatch::PlayerModelOnDie(EHitType hitType, EDamageType dam
                                                int damageOwnerId, int weaponId, std::span<const int> assists)
 {
     Get<IWindowFSM<EGameWindowType>>().Advance(EGameWindowType::NothingWindow);
-    _localPlayer->Die();
-    AnnounceDeath(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-    Get<IHudController>().DeactivateHudRoot();
-    Get<IInputController>().SetInputLockState(true);
-    HidePlayer(*_localPlayer);
-
-    const WeaponData* weapon =
-        damageType == EDamageType::Weapon ? Get<IWeaponDataProvider>().FindWeaponDataById(weaponId) : nullptr;
-    Get<IKillCameraController>().OnDie(damageOwnerId, damageType, weapon, true,
-                                       {this, &GameModeStateDeathmatch::OnFinishKillCamera});
+    TakeOutDeadLocalPlayer(_container, *_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId,
+                           assists);
+    ShowKillCamera(_container, damageOwnerId, damageType, weaponId, true,
+                   {this, &GameModeStateDeathmatch::OnFinishKillCamera});
 }
 
 void GameModeStateDeathmatch::OnFinishKillCamera()
@@ -147,8 +137,7 @@ void GameModeStateDeathmatch::OnRoundComplete()
     auto& analytics = Get<IAnalyticsEvents>();
     analytics.AnalyticsBattleFinishController().SetGameStage(EStageGameType::GameFinish);
     analytics.UnbindGameEvents();
-    CalculateAndSetRank();
-    CalculateAndSetReward();
+    SettleRankAndReward(_container);
     Get<IHudController>().DeactivateHudRoot();
     Get<INetworkDiconnectObserver>().SetDisconnectByPingEnable(false);
 
@@ -160,26 +149,9 @@ void GameModeStateDeathmatch::OnRoundComplete()
     Get<IBattleResultsPerson>().Show();
 }
 
-void GameModeStateDeathmatch::CalculateAndSetRank()
-{
-    const int rank = Get<IRankCalculator>().CalculateRank();
-    Get<IBattleResultsController>().SetRank(rank);
-}
-
-void GameModeStateDeathmatch::CalculateAndSetReward()
-{
-    const int reward = Get<IRewardCalculator>().CalculateReward();
-    Get<ICurrencyStorage<ECurrencyType>>().AddCurrency(ECurrencyType::Soft, reward);
-    Get<IBattleResultsController>().SetReward(reward);
-}
-
 void GameModeStateDeathmatch::BattleResultsControllerOnClose()
 {
-    Get<IBattleResultsPerson>().Close();
-    auto& profile = Get<SharedData>();
-    ++profile.GamesCount;
-    profile.Save();
-    Get<IGameSceneLogic>().ExitGame();
+    LeaveAfterResults(_container);
 }
 
 void GameModeStateDeathmatch::CustomUpdate(float deltaTime)

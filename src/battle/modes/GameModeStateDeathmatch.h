@@ -39,8 +39,6 @@ private:
                           int weaponId, std::span<const int> assists);
     void OnFinishKillCamera();
     void OnRoundComplete();
-    void CalculateAndSetRank();
-    void CalculateAndSetReward();
     void BattleResultsControllerOnClose();
 
     PlayerInfoView* _playerInfoView;

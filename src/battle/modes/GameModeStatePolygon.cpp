@@ -185,11 +185,8 @@ void GameModeStatePolygon::PlayerModelOnDie(EHitType hitType, EDamageType damage
                                             int damageOwnerId, int weaponId, std::span<const int> assists)
 {
     Get<IWindowFSM<EGameWindowType>>().Advance(EGameWindowType::NothingWindow);
-    _localPlayer->Die();
-    AnnounceDeath(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-    Get<IHudController>().DeactivateHudRoot();
-    Get<IInputController>().SetInputLockState(true);
-    HidePlayer(*_localPlayer);
+    TakeOutDeadLocalPlayer(_container, *_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId,
+                           assists);
     Get<IScreenFadeController>().BeginFastFade({this, &GameModeStatePolygon::OnFinishScreenFade});
 }
 

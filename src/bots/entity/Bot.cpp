@@ -17,16 +17,11 @@ namespace vexmoor
 
 Bot::Bot(int id, bool isLocal, ICharacterModel& model, IBotControllersContainer& controllersContainer,
          IWeaponsContainer& weaponsContainer, IBotAiModel& aiModel, IInventory& inventory)
-    : _id(id), _isLocal(isLocal), _model(model), _controllersContainer(controllersContainer),
-      _weaponsContainer(weaponsContainer), _aiModel(aiModel), _inventory(inventory)
+    : CharacterParts(isLocal, model, weaponsContainer, inventory), _id(id), _controllersContainer(controllersContainer),
+      _aiModel(aiModel)
 {
     _weaponsContainer.SetOwner(*this);
     _model.OnDie += {this, &Bot::Die};
-}
-
-bool Bot::IsInvulnerability() const
-{
-    return AvatarHittingController().IsInvulnerability();
 }
 
 IAvatarHittingController& Bot::AvatarHittingController() const
@@ -37,16 +32,6 @@ IAvatarHittingController& Bot::AvatarHittingController() const
 IAvatarAnimationController& Bot::AvatarAnimationController() const
 {
     return _controllersContainer.AvatarAnimationController();
-}
-
-AvatarTransformPoints& Bot::AvatarTransformPoints() const
-{
-    return *_avatarTransformPoints;
-}
-
-void Bot::SetAvatarTransformPoints(vexmoor::AvatarTransformPoints& points)
-{
-    _avatarTransformPoints = points;
 }
 
 void Bot::SetIsLocal(bool isLocal)

@@ -17,8 +17,8 @@ namespace vexmoor
 
 Player::Player(bool isLocal, ICharacterModel& model, INetworkContainer& networkContainer,
                IAvatarsContainer& avatarsContainer, IWeaponsContainer& weaponsContainer, IInventory& inventory)
-    : _isLocal(isLocal), _model(model), _networkContainer(networkContainer), _avatarsContainer(avatarsContainer),
-      _weaponsContainer(weaponsContainer), _inventory(inventory)
+    : CharacterParts(isLocal, model, weaponsContainer, inventory), _networkContainer(networkContainer),
+      _avatarsContainer(avatarsContainer)
 {
     _weaponsContainer.SetOwner(*this);
     _weaponsContainer.OnChangeAimState += {this, &Player::OnChangeAimState};
@@ -29,11 +29,6 @@ int Player::NetworkdId() const
     return _networkContainer.NetworkdId();
 }
 
-bool Player::IsInvulnerability() const
-{
-    return AvatarHittingController().IsInvulnerability();
-}
-
 IAvatarHittingController& Player::AvatarHittingController() const
 {
     return _avatarsContainer.AvatarHittingController();
@@ -42,11 +37,6 @@ IAvatarHittingController& Player::AvatarHittingController() const
 IAvatarAnimationController& Player::AvatarAnimationController() const
 {
     return _avatarsContainer.AvatarAnimationController();
-}
-
-void Player::SetAvatarTransformPoints(vexmoor::AvatarTransformPoints& points)
-{
-    _avatarTransformPoints = points;
 }
 
 IPlayer& Player::Build(ICharactersStorage& storage)

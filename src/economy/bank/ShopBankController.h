@@ -38,7 +38,6 @@ public:
     void Show() override { _binder.InvokeEvent(EShopBankLogicUnit::Open); }
     void Close() override { _binder.InvokeEvent(EShopBankLogicUnit::Close); }
     void Dispose() override;
-    /// Counts down the resting products.
 
 private:
     struct Services

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "frame/binder/ShowOn.h"
 
 namespace vexmoor
 {
@@ -18,9 +18,7 @@ void CrossPromoWindowView::ReadFields(FieldReader& fields)
 
 void CrossPromoWindowView::BinderInitialize()
 {
-    auto& fader = Object().RequireComponent<ui::Fader>();
-    _binder.AddListenerObject(Unit::Show, [&fader] { fader.Show(); });
-    _binder.AddListenerObject(Unit::Hide, [&fader] { fader.Hide(); });
+    FadeOn(_binder, Object(), Unit::Show, Unit::Hide);
     _closeButton->OnClick += _binder.Invoker(Unit::CloseButtonPress);
     _rewardButton->OnClick += _binder.Invoker(Unit::RewardButtonPress);
     _banner->OnClick += _binder.Invoker(Unit::RewardButtonPress);

@@ -2,9 +2,9 @@
 
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/binder/ShowOn.h"
 
 namespace vexmoor
 {
@@ -50,9 +50,7 @@ void RankWindowView::ReadFields(FieldReader& fields)
 
 void RankWindowView::BinderInitialize()
 {
-    auto& fader = Object().RequireComponent<ui::Fader>();
-    _binder.AddListenerObject(Unit::Show, [&fader] { fader.Show(); });
-    _binder.AddListenerObject(Unit::Hide, [&fader] { fader.Hide(); });
+    FadeOn(_binder, Object(), Unit::Show, Unit::Hide);
     _binder.AddListenerObject(Unit::InitializeView, this, &RankWindowView::InitializeRows);
     _binder.AddListenerObject(Unit::SetCurrentLeagueElement, [this](ELeagueType current) {
         for (const auto& row : _leagueElements)

@@ -1,11 +1,11 @@
 #include "economy/skinshop/ShopSkinsView.h"
 
-#include "economy/common/ShowCanvas.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "frame/binder/ShowOn.h"
 
 namespace vexmoor
 {

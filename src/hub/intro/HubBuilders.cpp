@@ -1,12 +1,5 @@
 #include "hub/intro/HubBuilders.h"
 
-#include "characters/avatar/AvatarTransformPoints.h"
-#include "characters/input/IInputController.h"
-#include "characters/player/PlayerPresence.h"
-#include "characters/routing/IInputBuilder.h"
-#include "characters/scenecameras/IWalkingCamera.h"
-#include "characters/spawning/IPlayerSpawnerBehavior.h"
-#include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/characters/IPlayer.h"
 #include "contracts/characters/IWeaponsContainer.h"
 #include "contracts/hud/IHudController.h"
@@ -14,9 +7,7 @@
 #include "contracts/weapons/WeaponData.h"
 #include "economy/crosspromo/ICrossPromoWindow.h"
 #include "economy/rateme/IRateMeWindow.h"
-#include "engine/scene/GameObject.h"
 #include "hub/pickup/WeaponPickup.h"
-#include "world/spawnpoints/ISpawnPointProviders.h"
 
 namespace vexmoor
 {
@@ -68,34 +59,11 @@ void HudControllerBuilderBase::OnChangeAimState(const IPlayer& player, bool aimi
         _hud.SetElementState(EHudControllerElement::Crosshire, !aiming);
 }
 
-void WalkingCameraBuilderBase::Build(IPlayer& player, const SpawnPointInfo& playerSpawnPoint, Action<> onPlayerSpawned)
+void WalkingCameraBuilderBase::OnControlTaken()
 {
-    Get<IInputController>().SetInputLockState(true);
-    Get<IHudController>().DeactivateHudRoot();
-    SetPlayerPresent(player, false);
-
-    const SpawnPointInfo& introPoint = Get<ISpawnPointProviderWalkingCamera>().GetRandomAirplaneSpawnPoint();
-    Get<IWalkingCamera>().Play(
-        introPoint, {this, [this, &player, playerSpawnPoint, onPlayerSpawned] {
-                         Get<IPlayerSpawnerBehavior>().SpawnPlayerWithFade(
-                             player, playerSpawnPoint, false,
-                             {this, [this, &player, onPlayerSpawned] { TakeControl(player, onPlayerSpawned); }});
-                     }});
-}
-
-void WalkingCameraBuilderBase::TakeControl(IPlayer& player, const Action<>& onPlayerSpawned)
-{
-    Get<IWalkingCamera>().Stop();
-    Get<IInputController>().SetInputLockState(false);
-    Get<IHudController>().ActivateHudRoot();
-    ICameraControllerSwitcher& cameras =
-        Get<ICameraControllerSwitcherBuilder>().BuildGameCameraSwitcher(player.AvatarTransformPoints().Object());
-    cameras.SetCameraController(ECameraControllerType::ThirdPerson);
-    Get<IInputBuilder>().BuildLocalPlayerInput(player);
     // Never both on one visit: the rate-me window waits while the other game is advertised.
     if (!Get<ICrossPromoWindowBuilder>().TryShowCrossPromoWindow())
         Get<IRateMeWindowBuilder>().Build();
-    onPlayerSpawned();
 }
 
 } // namespace vexmoor

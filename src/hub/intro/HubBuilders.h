@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/intro/WalkingCameraBuilder.h"
-#include "contracts/world/SpawnPointInfo.h"
 #include "engine/core/Event.h"
 #include "frame/container/SceneService.h"
 #include "hud/elements/IHudControllerBuilder.h"
@@ -29,16 +28,19 @@ private:
     IWeaponSeeker& _seeker;
 };
 
-/// The hub's intro: the camera drifts, the avatar appears under a fade, and the player takes over.
-class WalkingCameraBuilderBase final : public IWalkingCameraBuilder, public SceneService
+/// The hub's intro: the camera drifts, the avatar appears under a fade behind the third-person camera, and the player
+/// takes over, with no round to wait for.
+class WalkingCameraBuilderBase final : public WalkingCameraBuilder
 {
 public:
-    using SceneService::SceneService;
-
-    void Build(IPlayer& player, const SpawnPointInfo& playerSpawnPoint, Action<> onPlayerSpawned) override;
+    explicit WalkingCameraBuilderBase(Container& container)
+        : WalkingCameraBuilder(container, ECameraControllerType::ThirdPerson)
+    {
+    }
 
 private:
-    void TakeControl(IPlayer& player, const Action<>& onPlayerSpawned);
+    bool PlacesAfterWalk() const override { return true; }
+    void OnControlTaken() override;
 };
 
 } // namespace vexmoor

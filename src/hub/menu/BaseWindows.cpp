@@ -1,6 +1,7 @@
 #include "hub/menu/BaseWindows.h"
 
 #include "engine/scene/ComponentFields.h"
+#include "frame/binder/ShowOn.h"
 
 #include <cstdlib>
 
@@ -12,9 +13,7 @@ VX_COMPONENT(DrawBalanceView);
 
 void BaseWindowsView::BinderInitialize()
 {
-    auto& group = Object().RequireComponent<ui::CanvasGroup>();
-    _binder.AddListenerObject(EBaseWindowsLogicUnit::Open, [&group] { group.SetShown(true); });
-    _binder.AddListenerObject(EBaseWindowsLogicUnit::Close, [&group] { group.SetShown(false); });
+    ShowCanvasOn(_binder, Object(), EBaseWindowsLogicUnit::Open, EBaseWindowsLogicUnit::Close);
 }
 
 std::string FormatBalance(int value)

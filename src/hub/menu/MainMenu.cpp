@@ -4,6 +4,7 @@
 #include "contracts/hub/IBaseWindowFSM.h"
 #include "engine/scene/ComponentFields.h"
 #include "frame/audio/IAudioController.h"
+#include "frame/binder/ShowOn.h"
 #include "services/analytics/IAnalyticsEvents.h"
 
 namespace vexmoor
@@ -53,9 +54,7 @@ void MainMenuView::ReadFields(FieldReader& fields)
 
 void MainMenuView::BinderInitialize()
 {
-    auto& fader = Object().RequireComponent<ui::Fader>();
-    _binder.AddListenerObject(Unit::ShowWindow, [&fader] { fader.Show(); });
-    _binder.AddListenerObject(Unit::CloseWindow, [&fader] { fader.Hide(); });
+    FadeOn(_binder, Object(), Unit::ShowWindow, Unit::CloseWindow);
     _binder.AddListenerObject(Unit::SetBattleButtonState,
                               [this](bool interactable) { _battleButton->SetInteractable(interactable); });
     _battleButton->OnClick += _binder.Invoker(Unit::BattleButtonPressed);

@@ -2,8 +2,8 @@
 
 #include "engine/scene/ComponentFields.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "frame/audio/IAudioController.h"
+#include "frame/binder/ShowOn.h"
 #include "frame/config/GameModeProvider.h"
 #include "hub/start/IStartModeGameController.h"
 #include "services/analytics/IAnalyticsEvents.h"
@@ -76,9 +76,7 @@ void SelectModeView::ReadFields(FieldReader& fields)
 
 void SelectModeView::BinderInitialize()
 {
-    auto& fader = Object().RequireComponent<ui::Fader>();
-    _binder.AddListenerObject(Unit::Show, [&fader] { fader.Show(); });
-    _binder.AddListenerObject(Unit::Close, [&fader] { fader.Hide(); });
+    FadeOn(_binder, Object(), Unit::Show, Unit::Close);
     _binder.AddListenerObject(Unit::SetSurvivalModeVisible,
                               [this](bool visible) { _survivalArea->SetActive(visible); });
     _binder.AddListenerObject(Unit::SetDeathmatchModeVisible,

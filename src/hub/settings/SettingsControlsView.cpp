@@ -1,5 +1,6 @@
 #include "hub/settings/SettingsControlsView.h"
 
+#include "frame/binder/ShowOn.h"
 #include "frame/common/GameEnums.h"
 
 namespace vexmoor
@@ -17,9 +18,7 @@ void SettingsControlsView::ReadFields(FieldReader& fields)
 
 void SettingsControlsView::BinderInitialize()
 {
-    auto& fader = Object().RequireComponent<ui::Fader>();
-    _binder.AddListenerObject(Unit::Show, &fader, &ui::Fader::Show);
-    _binder.AddListenerObject(Unit::Close, &fader, &ui::Fader::Hide);
+    FadeOn(_binder, Object(), Unit::Show, Unit::Close);
     _binder.AddListenerObject(Unit::SelectButton, [this](EGameUiLayoutMode mode) {
         _defaultLayout->SetInteractable(mode != EGameUiLayoutMode::UiLayoutDefault);
         _alternateLayout->SetInteractable(mode != EGameUiLayoutMode::UiLayoutAlternate);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "frame/binder/ShowOn.h"
 #include "frame/binder/View.h"
 
 namespace vexmoor
@@ -25,12 +25,7 @@ protected:
     }
 
     /// Shows and hides the page at once on these two units.
-    void SwitchOn(Unit show, Unit hide)
-    {
-        auto& group = this->Object().template RequireComponent<ui::CanvasGroup>();
-        this->_binder.AddListenerObject(show, [&group] { group.SetShown(true); });
-        this->_binder.AddListenerObject(hide, [&group] { group.SetShown(false); });
-    }
+    void SwitchOn(Unit show, Unit hide) { ShowCanvasOn(this->_binder, this->Object(), show, hide); }
 
 private:
     Handle<ui::Button> _openButton;

@@ -1,27 +1,22 @@
 #include "hud/results/SurvivalResultsOperations.h"
 
 #include "bots/registry/IBotManager.h"
-#include "characters/input/IInputController.h"
-#include "characters/scenecameras/IKillCameraController.h"
 #include "characters/spawning/PlayerDeath.h"
 #include "contracts/battle/IAliveCounterBehavior.h"
 #include "contracts/battle/IGameRoundController.h"
 #include "contracts/battle/IGameRoundLandingAreaController.h"
-#include "contracts/battle/IGameSceneLogic.h"
-#include "contracts/battle/IRankCalculator.h"
 #include "contracts/battle/IRewardCalculator.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
 #include "contracts/hud/EGameWindowType.h"
 #include "contracts/hud/IHudController.h"
-#include "contracts/weapons/WeaponData.h"
 #include "frame/access/IEngineAPI.h"
-#include "frame/currency/ICurrencyStorage.h"
 #include "frame/fade/IScreenFadeController.h"
 #include "frame/messagebox/IMessageBox.h"
 #include "frame/profile/SharedData.h"
 #include "frame/windows/IWindow.h"
 #include "hud/danger/IDangerCalculator.h"
+#include "hud/results/BattleSettlement.h"
 #include "hud/results/IBattleResultsController.h"
 #include "hud/showcase/IBattleResultsPerson.h"
 #include "network/connection/INetworkConnector.h"
@@ -84,16 +79,10 @@ void SurvivalResultsOperations::OnLocalPlayerDie(EHitType hitType, EDamageType d
 {
     if (_isEnded)
         return;
-    _localPlayer->Die();
-    AnnounceDeath(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-    Get<IHudController>().DeactivateHudRoot();
-    Get<IInputController>().SetInputLockState(true);
-    HidePlayer(*_localPlayer);
-
-    const WeaponData* weapon =
-        damageType == EDamageType::Weapon ? Get<IWeaponDataProvider>().FindWeaponDataById(weaponId) : nullptr;
-    Get<IKillCameraController>().OnDie(damageOwnerId, damageType, weapon, false,
-                                       {this, &SurvivalResultsOperations::ShowResults});
+    TakeOutDeadLocalPlayer(_container, *_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId,
+                           assists);
+    ShowKillCamera(_container, damageOwnerId, damageType, weaponId, false,
+                   {this, &SurvivalResultsOperations::ShowResults});
     CalculateResults();
 }
 
@@ -130,12 +119,7 @@ bool SurvivalResultsOperations::CalculateResults()
     if (_isEnded)
         return false;
     _isEnded = true;
-    auto& results = Get<IBattleResultsController>();
-    results.SetRank(Get<IRankCalculator>().CalculateRank());
-
-    const int reward = Get<IRewardCalculator>().CalculateReward();
-    Get<ICurrencyStorage<ECurrencyType>>().AddCurrency(ECurrencyType::Soft, reward);
-    results.SetReward(reward);
+    SettleRankAndReward(_container);
 
     auto& profile = Get<SharedData>();
     const int publicDangerBefore = profile.PlayerDangerPublic;
@@ -145,7 +129,7 @@ bool SurvivalResultsOperations::CalculateResults()
     profile.PlayerDangerInternal = internalDanger;
     profile.PlayerDangerPublic = publicDanger;
     profile.Save();
-    results.SetDangerDelta(publicDanger - publicDangerBefore);
+    Get<IBattleResultsController>().SetDangerDelta(publicDanger - publicDangerBefore);
     return true;
 }
 
@@ -164,11 +148,7 @@ void SurvivalResultsOperations::ShowResults()
 
 void SurvivalResultsOperations::OnResultsClose()
 {
-    Get<IBattleResultsPerson>().Close();
-    auto& profile = Get<SharedData>();
-    ++profile.GamesCount;
-    profile.Save();
-    Get<IGameSceneLogic>().ExitGame();
+    LeaveAfterResults(_container);
 }
 
 void SurvivalResultsOperations::Dispose()
