@@ -96,10 +96,12 @@ float Battlefield::Step()
         RunFrames(1);
         return frameTime;
     }
-    frameTime = frameSeconds.empty() ? 1.0f / 60 : static_cast<float>(std::min(frameSeconds.back(), LongestFrame));
+    frameTime = static_cast<float>(std::min(_lastFrameSeconds.value_or(1.0 / 60), LongestFrame));
     const BenchClock::time_point start = BenchClock::now();
     RunFrames(1);
-    frameSeconds.push_back(SecondsSince(start));
+    _lastFrameSeconds = SecondsSince(start);
+    if (recordsFrameSeconds)
+        frameSeconds.push_back(*_lastFrameSeconds);
     return frameTime;
 }
 

@@ -55,8 +55,11 @@ public:
     /// main loop. Tells the game time that it ran.
     float Step();
 
-    /// From now on frames follow the wall clock, and the time that each took is added to `frameSeconds`.
+    /// From now on frames follow the wall clock.
     bool followsWallClock = false;
+    /// While set, the time that each frame following the wall clock took is added to `frameSeconds`. Off, the list
+    /// does not grow, so that it is not taken for the game's own memory.
+    bool recordsFrameSeconds = false;
     std::vector<double> frameSeconds;
 
     /// On the ground, alive, with the round going: in the landing area as well as after the flight.
@@ -68,6 +71,7 @@ private:
     void ApplyConfig() const;
 
     std::map<EConfigProperty, float> _config;
+    std::optional<double> _lastFrameSeconds;
     std::vector<GameClient*> _joined;
 };
 

@@ -103,6 +103,7 @@ void MeasureFrames()
     GameClient& client = field.JoinBattle(EGameMode::Survival);
     client.GetEngine().Get<Window>().Open({.Offscreen = !HasDisplay()});
     field.followsWallClock = true;
+    field.recordsFrameSeconds = true;
     field.AwaitLanded(client);
     MakeUntouchable(client);
     FireOnce(field, client);
