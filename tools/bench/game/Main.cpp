@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/profile/SharedRestartGameData.h"
+#include "hud/results/IBattleResultsController.h"
 #include "network/connection/INetworkConnector.h"
 #include "realtime/client/Client.h"
 
@@ -30,6 +31,8 @@ constexpr int MeasuredFrames = 300;
 constexpr float SimulatedSeconds = 150;
 constexpr int Battles = 20;
 constexpr float LandingAreaSeconds = 20;
+/// A Survival round's ten minutes, with room for the landing area and the flight before it.
+constexpr float LongestBattleSeconds = 900;
 
 void Print(std::string_view name, double value)
 {
@@ -90,9 +93,10 @@ void FireOnce(Battlefield& field, GameClient& client)
     fingers.Up(finger);
 }
 
-/// Survival with sixteen characters, drawn at 1280x720 from the battle's first frame: the flight, the landing and the
-/// first shot, then the fight on the ground at the default quality and at the lowest. The empty view takes turns with
-/// the fight, so that both are measured on the same machine even when other work comes and goes.
+/// Survival with sixteen characters, drawn at 1280x720 from the battle's first frame to its results: the flight, the
+/// landing and the first shot, then the fight on the ground at the default quality and at the lowest, then the rest of
+/// the battle. Frame times are those of the whole battle at the default quality. The empty view takes turns with the
+/// fight, so that both are measured on the same machine even when other work comes and goes.
 void MeasureFrames()
 {
     constexpr int Turns = 10;
@@ -123,9 +127,16 @@ void MeasureFrames()
         return std::pair(MeasuredFrames / emptySeconds, MeasuredFrames / fightSeconds);
     };
     const auto [emptyFps, fps] = measure();
-    const std::vector<double> battle = field.frameSeconds;
-    client.GetEngine().Get<Graphics>().SetQuality(0);
+    std::vector<double> battle = std::exchange(field.frameSeconds, {});
+    Graphics& graphics = client.GetEngine().Get<Graphics>();
+    graphics.SetQuality(0);
     const auto [emptyAgainFps, low] = measure();
+    // The rest of the battle, back at the default quality, until its results show.
+    graphics.SetQuality(DefaultQuality);
+    field.frameSeconds.clear();
+    field.Await([&] { return client.Get<IBattleResultsController>().IsOpen(); }, LongestBattleSeconds,
+                "The battle did not end in the results.");
+    battle.insert(battle.end(), field.frameSeconds.begin(), field.frameSeconds.end());
     Print("frame_fps_empty", (emptyFps + emptyAgainFps) / 2);
     Print("frame_fps_default", fps);
     Print("frame_fps_default_share", fps / emptyFps);
