@@ -34,11 +34,17 @@ namespace vexmoor
 namespace
 {
 
-// VEXMOOR_SEEDS plays fewer or more.
-const int Seeds = std::getenv("VEXMOOR_SEEDS") ? std::atoi(std::getenv("VEXMOOR_SEEDS")) : 16;
+int SeedsFrom(const char* variable, int fallback)
+{
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : fallback;
+}
+
+// VEXMOOR_SEEDS plays fewer or more battles, VEXMOOR_DUEL_SEEDS fewer or more duels.
+const int Seeds = SeedsFrom("VEXMOOR_SEEDS", 16);
 constexpr float DeathmatchPlayed = 180;
 /// Fewer leave each class's times at the mercy of a few lucky or unlucky duels.
-constexpr uint32_t DuelSeeds = 24;
+const int DuelSeeds = SeedsFrom("VEXMOOR_DUEL_SEEDS", 24);
 
 /// A text of its own in the results that names the place: "Top #1".
 constexpr std::string_view Winner = "Top #1";
@@ -328,7 +334,7 @@ void Measure()
     constexpr float DuelDistances[] = {5, 10, 20, 35, 50, 65};
     std::map<std::string, std::map<float, std::vector<float>>> duels;
     std::map<std::string, EWeaponType> types;
-    for (uint32_t seed = 1; seed <= DuelSeeds; ++seed)
+    for (uint32_t seed = 1; seed <= static_cast<uint32_t>(DuelSeeds); ++seed)
         for (const DuelResult& duel : PlayDuels(seed, DuelDistances))
         {
             duels[duel.Weapon][duel.Distance].push_back(duel.Seconds);

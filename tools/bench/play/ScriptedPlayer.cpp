@@ -5,8 +5,10 @@
 #include "contracts/characters/ICharacterModel.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
+#include "contracts/characters/IWeaponsContainer.h"
 #include "contracts/weapons/IInventory.h"
 #include "contracts/weapons/IInventoryWeaponGroup.h"
+#include "contracts/weapons/IWeapon.h"
 #include "contracts/world/IDropItem.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
@@ -52,6 +54,10 @@ constexpr float RoamPatience = 40;
 constexpr float StuckPatience = 1.5f;
 constexpr float PickUpReach = 2;
 constexpr Vector3 BackpackHeight{0, 1.15f, 0};
+/// The view's width without a scope, which the thumb's error is measured against.
+constexpr float NormalFieldOfView = 60;
+/// A press of the scope button shows on the next frames; one more before then would take it down again.
+constexpr float ScopePressPause = 0.5f;
 
 float Degrees(float radians)
 {
@@ -149,6 +155,7 @@ void ScriptedPlayer::Think(float deltaTime)
     const bool engages = _target && _reactionLeft <= 0 && IsArmed(*player);
 
     Walk(*player, Destination(*player), deltaTime);
+    Scope(*player, engages && Distance(player->Position(), _target->Position()) > _skill.ScopeRange, deltaTime);
     const std::optional<Vector3> aimPoint =
         engages ? std::optional(AimPoint(*player, *_target)) : std::optional<Vector3>();
     Aim(deltaTime, aimPoint);
@@ -284,6 +291,20 @@ void ScriptedPlayer::Walk(const IPlayer& player, std::optional<Vector3> point, f
         _client.GetEngine().Get<Input>().PushTouch(StickFinger, ETouchPhase::Moved, *(_stickFinger = stick));
 }
 
+void ScriptedPlayer::Scope(const IPlayer& player, bool wantsUp, float deltaTime)
+{
+    _scopeCooldown -= deltaTime;
+    const IWeapon* weapon = player.WeaponsContainer().CurrentWeapon();
+    if (!weapon || weapon->WeaponData().WeaponType != EWeaponType::Sniper ||
+        weapon->AimBehavior().AimState() == wantsUp || _scopeCooldown > 0)
+        return;
+    if (const char* button = "AimButton"; _client.Touch().CanPress(button))
+    {
+        _scopeCooldown = ScopePressPause;
+        Tap(_client.Touch().PositionOf(button));
+    }
+}
+
 void ScriptedPlayer::Tap(Vector2 position)
 {
     auto& input = _client.GetEngine().Get<Input>();
@@ -308,8 +329,11 @@ void ScriptedPlayer::Aim(float deltaTime, std::optional<Vector3> point)
     if (_errorAge <= 0)
     {
         // A small, far target is aimed at with more care, but never finer than the thumb allows.
+        // Through a scope the thumb's error shrinks with the view.
+        const Camera* camera = Camera::Main(_client.GetEngine());
+        const float zoom = camera ? std::min(1.0f, camera->FieldOfView() / NormalFieldOfView) : 1;
         const float width = point ? BodyWidthDegrees(Length(wanted)) : 0;
-        std::normal_distribution error(0.0f, _skill.AimErrorFloor + _skill.AimErrorPerBodyWidth * width);
+        std::normal_distribution error(0.0f, _skill.AimErrorFloor * zoom + _skill.AimErrorPerBodyWidth * width);
         _aimError = {error(_random), error(_random) * 0.6f};
         _errorAge = 0.4f;
     }

@@ -38,6 +38,8 @@ struct SkillLevel
     float FieldOfView = 100;
     /// Farther than this an enemy is not noticed.
     float Eyesight = 70;
+    /// Farther than this a scope goes up.
+    float ScopeRange = 30;
 };
 
 class ScriptedPlayer
@@ -68,6 +70,8 @@ private:
     /// A press and a release within the coming frame.
     void Tap(Vector2 position);
     void Aim(float deltaTime, std::optional<Vector3> point);
+    /// Raises or lowers the scope by its button, as far as the held weapon has one.
+    void Scope(const IPlayer& player, bool wantsUp, float deltaTime);
     /// Puts the finger down there, or lifts it; a finger that is down knows where it is.
     void Hold(std::optional<Vector2>& finger, int id, std::optional<Vector2> position);
     Vector3 ViewDirection() const;
@@ -84,6 +88,7 @@ private:
     std::optional<Vector3> _goal;
     float _goalAge = 0;
     float _pressCooldown = 0;
+    float _scopeCooldown = 0;
     bool _holdsGround = false;
     int _lastHealth = 0;
     float _alertFor = 0;
