@@ -77,6 +77,23 @@ float Mean(const std::vector<float>& values)
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0f) / static_cast<float>(values.size());
 }
 
+/// A weapon's mean time to kill at one distance, and the standard error of that mean.
+struct DuelTime
+{
+    float Mean = 0;
+    float Error = 0;
+};
+
+DuelTime TimeOf(const std::vector<float>& seconds)
+{
+    const float mean = Mean(seconds);
+    float squares = 0;
+    for (const float one : seconds)
+        squares += (one - mean) * (one - mean);
+    const auto count = static_cast<float>(seconds.size());
+    return {mean, count > 1 ? std::sqrt(squares / (count - 1) / count) : 0};
+}
+
 /// Runs a frame for every machine, after the scripted player has touched the screen for it.
 void Step(Playground& playground, ScriptedPlayer& player)
 {
@@ -341,36 +358,42 @@ void Measure()
             types[duel.Weapon] = duel.Type;
         }
     // A player who picks a class for a range picks its best weapon there.
-    std::map<EWeaponType, std::map<float, float>> fastest;
+    std::map<EWeaponType, std::map<float, DuelTime>> fastest;
     for (const auto& [weapon, byDistance] : duels)
         for (const auto& [distance, seconds] : byDistance)
         {
-            float& best = fastest[types.at(weapon)].try_emplace(distance, Mean(seconds)).first->second;
-            best = std::min(best, Mean(seconds));
+            const DuelTime time = TimeOf(seconds);
+            DuelTime& best = fastest[types.at(weapon)].try_emplace(distance, time).first->second;
+            if (time.Mean < best.Mean)
+                best = time;
         }
     for (const auto& [type, byDistance] : fastest)
-        for (const auto& [distance, seconds] : byDistance)
-            fmt::print("duel_{}_{:.0f}m_s {:.2f}\n", ToLower(fmt::format("{}", type)), distance, seconds);
+        for (const auto& [distance, time] : byDistance)
+            fmt::print("duel_{}_{:.0f}m_s {:.2f}\n", ToLower(fmt::format("{}", type)), distance, time.Mean);
     for (const auto& [type, byDistance] : fastest)
     {
         // Its lead over the best of the other classes, at the distance where that lead is largest.
-        std::optional<std::pair<float, float>> best;
-        for (const auto& [distance, seconds] : byDistance)
+        std::optional<std::pair<float, DuelTime>> best;
+        for (const auto& [distance, time] : byDistance)
         {
             // Where it never kills in time it is no choice at all; a lead below zero says it is nowhere the best.
-            if (seconds >= DuelTimeout)
+            if (time.Mean >= DuelTimeout)
                 continue;
-            float others = DuelTimeout;
+            DuelTime others{DuelTimeout, 0};
             for (const auto& [other, theirs] : fastest)
-                if (other != type)
-                    others = std::min(others, theirs.at(distance));
-            if (!best || others - seconds > best->second)
-                best = std::pair(distance, others - seconds);
+                if (other != type && theirs.at(distance).Mean < others.Mean)
+                    others = theirs.at(distance);
+            const DuelTime lead{others.Mean - time.Mean, std::hypot(others.Error, time.Error)};
+            if (!best || lead.Mean > best->second.Mean)
+                best = std::pair(distance, lead);
         }
         if (!best)
             continue;
-        fmt::print("best_range_{}_m {:.0f}\n", ToLower(fmt::format("{}", type)), best->first);
-        fmt::print("best_range_{}_lead_s {:.2f}\n", ToLower(fmt::format("{}", type)), best->second);
+        const std::string name = ToLower(fmt::format("{}", type));
+        fmt::print("best_range_{}_m {:.0f}\n", name, best->first);
+        fmt::print("best_range_{}_lead_s {:.2f}\n", name, best->second.Mean);
+        // A lead within about twice this of zero may be luck.
+        fmt::print("best_range_{}_lead_error_s {:.2f}\n", name, best->second.Error);
     }
 
     // A newcomer who plays both modes in turn.
