@@ -314,39 +314,46 @@ TEST_F(DeathmatchTest, TheJumpButtonLiftsThePlayerAndTheCameraButtonSwapsTheView
     EXPECT_EQ(cameras.CurrentType(), first);
 }
 
-TEST_F(DeathmatchTest, LeavingOnPurposeAsksFirstAndReturnsToTheHub)
+// The two ways out of a battle on purpose: the exit button and its question by touch, or F10 with Escape to stay and
+// Enter to leave on a keyboard.
+struct LeavingRoad
+{
+    const char* name;
+    void (*ask)(Fingers&);
+    void (*stay)(Fingers&);
+    void (*leave)(Fingers&);
+};
+
+class DeathmatchLeavingTest : public DeathmatchTest, public testing::WithParamInterface<LeavingRoad>
+{
+};
+
+TEST_P(DeathmatchLeavingTest, LeavingOnPurposeAsksFirstAndReturnsToTheHub)
 {
     GameClient& anna = AddPlayer(EGameMode::Deathmatch);
-    Fingers& finger = anna.Touch();
+    Fingers& fingers = anna.Touch();
 
-    finger.Tap("ExitButton");
-    ASSERT_TRUE(finger.IsShown("MessageWindow"));
-    finger.Tap("MessageWindow/Cancel");
+    GetParam().ask(fingers);
+    ASSERT_TRUE(fingers.IsShown("MessageWindow"));
+    GetParam().stay(fingers);
     RunSeconds(1);
+    EXPECT_FALSE(fingers.IsShown("MessageWindow"));
     EXPECT_TRUE(anna.IsIn(ESceneType::Game));
 
-    finger.Tap("ExitButton");
-    finger.Tap("MessageWindow/Action");
+    GetParam().ask(fingers);
+    GetParam().leave(fingers);
     ASSERT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base); }));
-    EXPECT_FALSE(finger.IsShown("MessageWindow"));
+    EXPECT_FALSE(fingers.IsShown("MessageWindow"));
 }
 
-TEST_F(DeathmatchTest, OnAKeyboardF10AsksEscapeStaysAndEnterLeaves)
-{
-    GameClient& anna = AddPlayer(EGameMode::Deathmatch);
-    Fingers& keys = anna.Touch();
-
-    keys.PressKey("F10");
-    ASSERT_TRUE(keys.IsShown("MessageWindow"));
-    keys.PressKey("Escape");
-    RunSeconds(1);
-    EXPECT_FALSE(keys.IsShown("MessageWindow"));
-    EXPECT_TRUE(anna.IsIn(ESceneType::Game));
-
-    keys.PressKey("F10");
-    keys.PressKey("Return");
-    EXPECT_TRUE(RunUntil([&] { return anna.IsIn(ESceneType::Base); }));
-}
+INSTANTIATE_TEST_SUITE_P(Roads, DeathmatchLeavingTest,
+                         testing::Values(LeavingRoad{"ByTouch", [](Fingers& f) { f.Tap("ExitButton"); },
+                                                     [](Fingers& f) { f.Tap("MessageWindow/Cancel"); },
+                                                     [](Fingers& f) { f.Tap("MessageWindow/Action"); }},
+                                         LeavingRoad{"ByKeys", [](Fingers& f) { f.PressKey("F10"); },
+                                                     [](Fingers& f) { f.PressKey("Escape"); },
+                                                     [](Fingers& f) { f.PressKey("Return"); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeathmatchTest, LeavingWithAPlayAgainRecordGoesStraightIntoTheNextBattle)
 {
