@@ -235,6 +235,13 @@ TEST_F(ControlsTest, TheKnobLeansTheWayTheKeysWalk)
     RunFrames(2);
     EXPECT_LT(Distance(knob.ScreenPosition(), base.ScreenPosition() + Normalized(Vector2(1, 1)) * 100.0f), 0.01f);
 
+    controls.SetInputLockState(true);
+    RunFrames(2);
+    EXPECT_EQ(knob.ScreenPosition(), rest) << "keys that walk nobody, while a window holds the input, lean nothing";
+    controls.SetInputLockState(false);
+    RunFrames(2);
+    EXPECT_NE(knob.ScreenPosition(), rest);
+
     devices.PushKey("D", false);
     devices.PushKey("W", false);
     RunFrames(2);

@@ -91,10 +91,11 @@ void StickController::OnUpdate(float)
 void StickController::ShowKeys()
 {
     // With no finger on the stick, its axes come only from the desktop keys, and the knob leans the way they walk.
+    // While a window or a fade holds the input the keys walk nobody, so the knob stays at rest.
     if (_startPosition)
         return;
     const auto& input = GetEngine().Get<Input>();
-    const Vector2 keys{input.Axis(HorizontalAxis), input.Axis(VerticalAxis)};
+    const Vector2 keys = _isLocked ? Vector2() : Vector2(input.Axis(HorizontalAxis), input.Axis(VerticalAxis));
     if (keys == Vector2())
         _knob->SetAnchoredPosition(_knobRestPosition);
     else

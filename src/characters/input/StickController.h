@@ -19,7 +19,7 @@ public:
     void SetOverlappingButtons(std::vector<Handle<ui::Control>> buttons) { _overlappingButtons = std::move(buttons); }
     /// Gets true when auto-run starts and false when it ends.
     void SetDoubleTapCallback(Action<bool> callback) { _onDoubleTap = std::move(callback); }
-    /// While input is locked nobody would hear of a change, so auto-run stays as it is.
+    /// While input is locked nobody would hear of a change, so auto-run stays as it is and the keys lean no knob.
     void SetLocked(bool locked) { _isLocked = locked; }
 
     void ReadFields(FieldReader& fields) override;
