@@ -3,12 +3,15 @@
 #include "contracts/characters/IPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectPools.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "frame/pooling/IPoolWrapper.h"
 #include "hud/HudTest.h"
 #include "hud/nameplates/DecalController.h"
 #include "hud/nameplates/DecalControllerView.h"
+
+#include <fmt/format.h>
 
 namespace vexmoor
 {
@@ -55,6 +58,16 @@ protected:
         return other;
     }
 
+    /// Every character here is called the same, so a plate is told by the health it shows.
+    GameObject& PlateShowing(int hp)
+    {
+        for (GameObject* plate : view.Children())
+            if (plate->Find("Hp/Label")->RequireComponent<ui::Text>().GetText() == fmt::format("{}/100", hp))
+                return *plate;
+        throw std::logic_error(fmt::format("no plate shows {}", hp));
+    }
+    float AlphaOf(int hp) { return ui::GroupState::Of(PlateShowing(hp)).Alpha; }
+
     GameObject& view = Instantiate(R"({"extends": "Ui/Battle/Nameplates"})");
     DecalController nameplates{container.Resolve<ICharactersStorage>(), container.Resolve<IPoolWrapper>()};
     Camera& lens = *Camera::Main(engine);
@@ -100,6 +113,37 @@ TEST_F(NameplatesTest, TheHealthCountsTowardsWhatTheCharacterHas)
         hpText();
     EXPECT_EQ(hpText(), "40/100");
     EXPECT_FALSE(view.Children().back()->Find("Nickname")->IsActiveSelf());
+}
+
+TEST_F(NameplatesTest, WhereTwoPlatesWouldOverlapTheNearerOneIsRead)
+{
+    constexpr int Near = 90, Behind = 80, Aside = 70;
+    IPlayer& near = Other({0, 0, 20});
+    near.Model().SetHp(Near);
+    Other({0.2f, 0, 24}).Model().SetHp(Behind);
+    Other({6, 0, 24}).Model().SetHp(Aside);
+    for (int frame = 0; frame < 60; ++frame)
+        Shown();
+    EXPECT_EQ(AlphaOf(Near), 1);
+    EXPECT_EQ(AlphaOf(Behind), 0);
+    EXPECT_EQ(AlphaOf(Aside), 1);
+    EXPECT_GT(PlateShowing(Near).SiblingIndex(), PlateShowing(Behind).SiblingIndex()) << "the nearer is drawn on top";
+
+    near.Model().SetVisible(false);
+    for (int frame = 0; frame < 20; ++frame)
+        Shown();
+    EXPECT_EQ(AlphaOf(Behind), 1) << "once it stands clear";
+}
+
+TEST_F(NameplatesTest, TheHealthOfTheFarthestTargetOnTheRangeStillReads)
+{
+    nameplates.SetVisibleNickname(false);
+    nameplates.SetMaxDistanceForDraw(600);
+    Other({0, 0, 590});
+    for (int frame = 0; frame < 60; ++frame)
+        Shown();
+    const auto& hp = PlateShowing(100).Find("Hp/Label")->RequireComponent<ui::Text>();
+    EXPECT_GE(hp.FittedFontSize(), 0.75f * hp.FontSize());
 }
 
 } // namespace

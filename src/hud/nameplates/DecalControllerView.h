@@ -6,6 +6,8 @@
 namespace vexmoor
 {
 
+/// The container of the nameplates. Once they are placed it keeps them apart: where two would overlap, the nearer
+/// character's is read and the farther one's fades out, and the nearer ones are drawn on top.
 class DecalControllerView final : public View<EDecalLogicUnit>
 {
 public:
@@ -13,6 +15,7 @@ public:
 
 private:
     void BinderInitialize() override;
+    void OnLateUpdate(float deltaTime) override;
     void OnDestroyed() override;
 
     Handle<GameObject> _decalsParent;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentFields.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -17,9 +18,19 @@ namespace
 
 /// The field of view at which a distance is taken as it is.
 constexpr float ReferenceFieldOfView = 60;
-/// A far plate shrinks to no less than this share of its size: the range draws them to 600 m, where the shrinking
-/// alone would turn the size over into a negative one.
-constexpr float SmallestShare = 0.5f;
+/// A far plate shrinks to no less than this share of its size, where its health still reads on a small screen: the
+/// range draws them to 600 m, where the shrinking alone would turn the size over into a negative one.
+constexpr float SmallestShare = 0.75f;
+/// A covered plate fades out, or back in, within this share of a second.
+constexpr float CoverFadeSeconds = 0.15f;
+
+std::optional<ui::Box> Union(std::optional<ui::Box> box, const ui::Box& other)
+{
+    if (!box)
+        return other;
+    const Vector2 min = glm::min(box->Min, other.Min);
+    return ui::Box{min, glm::max(box->Max(), other.Max()) - min};
+}
 
 } // namespace
 
@@ -70,6 +81,7 @@ void DecalView::UpdatePosition(Vector3 point, float distance)
         return;
     // The distance as the lens shows it: a scope brings a far plate near.
     const float seen = camera->FieldOfView() * distance / ReferenceFieldOfView;
+    _seenDistance = seen;
     const Vector3 lifted = point + Vector3(0, _yOffset + seen * _increaseByDistance, 0);
     const GameObject& lens = camera->Object();
     const bool isInFront = Dot(lifted - lens.Position(), lens.Forward()) > 0;
@@ -83,6 +95,30 @@ void DecalView::UpdatePosition(Vector3 point, float distance)
             rect.SetSizeDelta(std::max(SmallestShare, 1 - seen * _decreaseSizeByDistance) * *_startSizeDelta);
     }
     Object().SetActive(isShown);
+}
+
+std::optional<ui::Box> DecalView::InkedBox() const
+{
+    std::optional<ui::Box> box;
+    if (_hpObject->IsActiveSelf())
+        box = Union(box, ui::Rect::Of(*_hpObject).ScreenBox());
+    if (_nicknameObject->IsActiveSelf() && !_nicknameText->GetText().empty())
+    {
+        // The nickname's line spans the whole plate, but a short name covers little of it.
+        const ui::Box line = ui::Rect::Of(_nicknameText->Object()).ScreenBox();
+        const float lineUnits = ui::Rect::Of(_nicknameText->Object()).Size().x;
+        const float letters = _nicknameText->PreferredSize().x * _nicknameText->FittedFontSize() /
+                              _nicknameText->FontSize() * (lineUnits > 0 ? line.Size.x / lineUnits : 0);
+        const float width = std::min(letters, line.Size.x);
+        box = Union(box, ui::Box{{line.Center().x - width / 2, line.Min.y}, {width, line.Size.y}});
+    }
+    return box;
+}
+
+void DecalView::FadeCovered(bool isCovered, float deltaTime)
+{
+    auto& group = Object().GetOrAddComponent<ui::CanvasGroup>();
+    group.SetAlpha(MoveTowards(group.Alpha(), isCovered ? 0.0f : 1.0f, deltaTime / CoverFadeSeconds));
 }
 
 } // namespace vexmoor

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Box.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ public:
     /// Over the head point; hidden behind the camera and beyond the draw distance.
     void UpdatePosition(Vector3 point, float distance);
 
+    /// The distance as the lens showed it at the last placement.
+    float SeenDistance() const { return _seenDistance; }
+    /// What the shown parts take up on the screen, the nickname as wide as its letters; none with both parts off.
+    std::optional<ui::Box> InkedBox() const;
+    /// A plate that a nearer one would overlap fades out, and back in once it stands clear.
+    void FadeCovered(bool isCovered, float deltaTime);
+
     void ReadFields(FieldReader& fields) override;
 
 private:
@@ -46,6 +54,7 @@ private:
     /// Counts up to a new character's health.
     float _currentDecalHp = 0;
     float _maxDistanceForDraw = 0;
+    float _seenDistance = 0;
 };
 
 } // namespace vexmoor
