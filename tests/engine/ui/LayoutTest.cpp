@@ -110,6 +110,29 @@ TEST_F(LayoutTest, TextWrapsThenShrinksThenOverflows)
     EXPECT_EQ(LayoutFaults(engine).size(), 1u);
 }
 
+TEST_F(LayoutTest, MatchedTextsTakeTheSizeOfTheOneThatShrankMost)
+{
+    Show(R"({"name": "Rows", "MatchedTextSizes": {"name": "Caption"}, "children": [
+               {"name": "A", "Rect": {"at": "top", "size": [200, 30]}, "children": [
+                 {"name": "Caption", "Text": {"size": "body", "text": "Deal damage"}}]},
+               {"name": "B", "Rect": {"at": "bottom", "size": [200, 30]}, "children": [
+                 {"name": "Caption", "Text": {"size": "body", "text": "Kill three with a sniper rifle"}}]},
+               {"name": "Title", "Rect": {"size": [100, 30]}, "Text": {"size": "body", "text": "Daily tasks today"}}]})");
+    auto& shorter = The<Text>("Rows/A/Caption");
+    auto& longer = The<Text>("Rows/B/Caption");
+    const float alone = longer.FittedFontSize();
+    ASSERT_LT(alone, 24);
+    RunFrames(1);
+    EXPECT_LE(longer.FittedFontSize(), alone);
+    EXPECT_EQ(shorter.FittedFontSize(), longer.FittedFontSize());
+    EXPECT_FALSE(longer.Overflows());
+    EXPECT_EQ(The<Text>("Rows/Title").FontSize(), 24) << "another name is left alone";
+
+    longer.SetText("Kill three");
+    RunFrames(1);
+    EXPECT_EQ(shorter.FittedFontSize(), 24) << "each goes back to its own size once nothing needs to shrink";
+}
+
 TEST_F(LayoutTest, MarkupCountsOnlyWhereItIsSwitchedOn)
 {
     Show(R"({"name": "Bare", "Text": {"text": "AB<COLOR=X>"}},
