@@ -11,15 +11,22 @@ VX_COMPONENT(MatchedTextSizes);
 
 void MatchedTextSizes::ReadFields(FieldReader& fields)
 {
-    fields.Require("name", _name);
+    fields.Require("name", _name).Read("within", _within);
 }
 
 std::vector<MatchedTextSizes::Member> MatchedTextSizes::Members() const
 {
+    std::vector<const GameObject*> roots;
+    for (const std::string& path : _within)
+        if (const GameObject* root = Object().Find(path))
+            roots.push_back(root);
+    if (_within.empty())
+        roots.push_back(&Object());
     std::vector<Member> members;
-    for (Text* text : Object().GetComponentsInChildren<Text>())
-        if (text->Object().Name() == _name && !text->GetText().empty())
-            members.push_back({text, text->GetText(), PlacementOf(text->Object()).Bounds.Size});
+    for (const GameObject* root : roots)
+        for (Text* text : root->GetComponentsInChildren<Text>())
+            if (text->Object().Name() == _name && !text->GetText().empty())
+                members.push_back({text, text->GetText(), PlacementOf(text->Object()).Bounds.Size});
     return members;
 }
 

@@ -10,7 +10,8 @@ namespace vexmoor::ui
 class Text;
 
 /// Gives the texts of one name below its object the size of the one that had to shrink most, so that a row of
-/// captions or of button labels reads as one set rather than in as many sizes as there are lengths of text.
+/// captions or of button labels reads as one set rather than in as many sizes as there are lengths of text. It may be
+/// kept to some of its children, where others that hold a text of that name do not belong to the set.
 class MatchedTextSizes final : public Component
 {
 public:
@@ -30,6 +31,7 @@ private:
     std::vector<Member> Members() const;
 
     std::string _name;
+    std::vector<std::string> _within;
     float OwnSize(Text& text);
 
     /// Each text's own size, before any matching.

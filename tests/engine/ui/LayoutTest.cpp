@@ -131,6 +131,15 @@ TEST_F(LayoutTest, MatchedTextsTakeTheSizeOfTheOneThatShrankMost)
     longer.SetText("Kill three");
     RunFrames(1);
     EXPECT_EQ(shorter.FittedFontSize(), 24) << "each goes back to its own size once nothing needs to shrink";
+
+    Show(R"({"name": "Menu", "MatchedTextSizes": {"name": "Label", "within": ["Bank", "Skins"]}, "children": [
+               {"name": "Bank", "Rect": {"size": [100, 30]}, "children": [{"name": "Label", "Text": {"text": "Bank"}}]},
+               {"name": "Skins", "Rect": {"size": [100, 30]}, "children": [{"name": "Label", "Text": {"text": "Camouflage"}}]},
+               {"name": "Battle", "Rect": {"size": [100, 30]}, "children": [{"name": "Label", "Text": {"text": "Go"}}]}]})");
+    RunFrames(1);
+    ASSERT_LT(The<Text>("Menu/Skins/Label").FittedFontSize(), 24);
+    EXPECT_EQ(The<Text>("Menu/Bank/Label").FittedFontSize(), The<Text>("Menu/Skins/Label").FittedFontSize());
+    EXPECT_EQ(The<Text>("Menu/Battle/Label").FittedFontSize(), 24) << "only those within the named children";
 }
 
 TEST_F(LayoutTest, MarkupCountsOnlyWhereItIsSwitchedOn)
