@@ -58,6 +58,12 @@ protected:
         return other;
     }
 
+    /// Long enough for the health read-outs to count to the end and the covered plates to fade.
+    void Settle()
+    {
+        for (int frame = 0; frame < 60; ++frame)
+            Shown();
+    }
     /// Every character here is called the same, so a plate is told by the health it shows.
     GameObject& PlateShowing(int hp)
     {
@@ -122,16 +128,14 @@ TEST_F(NameplatesTest, WhereTwoPlatesWouldOverlapTheNearerOneIsRead)
     near.Model().SetHp(Near);
     Other({0.2f, 0, 24}).Model().SetHp(Behind);
     Other({6, 0, 24}).Model().SetHp(Aside);
-    for (int frame = 0; frame < 60; ++frame)
-        Shown();
+    Settle();
     EXPECT_EQ(AlphaOf(Near), 1);
     EXPECT_EQ(AlphaOf(Behind), 0);
     EXPECT_EQ(AlphaOf(Aside), 1);
     EXPECT_GT(PlateShowing(Near).SiblingIndex(), PlateShowing(Behind).SiblingIndex()) << "the nearer is drawn on top";
 
     near.Model().SetVisible(false);
-    for (int frame = 0; frame < 20; ++frame)
-        Shown();
+    Settle();
     EXPECT_EQ(AlphaOf(Behind), 1) << "once it stands clear";
 }
 
@@ -140,8 +144,7 @@ TEST_F(NameplatesTest, TheHealthOfTheFarthestTargetOnTheRangeStillReads)
     nameplates.SetVisibleNickname(false);
     nameplates.SetMaxDistanceForDraw(600);
     Other({0, 0, 590});
-    for (int frame = 0; frame < 60; ++frame)
-        Shown();
+    Settle();
     const auto& hp = PlateShowing(100).Find("Hp/Label")->RequireComponent<ui::Text>();
     EXPECT_GE(hp.FittedFontSize(), 0.75f * hp.FontSize());
 }
