@@ -15,6 +15,9 @@ namespace vexmoor::gl
 namespace
 {
 
+/// Three were enough after a frame with shadows; eight take a fifth of a millisecond.
+constexpr int BlankPasses = 8;
+
 constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
 void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view source)
@@ -312,6 +315,18 @@ void ClearDepth()
 {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void LetGoOfLastPasses()
+{
+    const Target blank({.Size = {1, 1}});
+    for (int pass = 0; pass < BlankPasses; ++pass)
+    {
+        DrawInto(blank.Id(), {1, 1});
+        ClearColor({0, 0, 0, 1});
+        // Only a pass that is sent off takes the place of one before.
+        glFlush();
+    }
 }
 
 } // namespace vexmoor::gl

@@ -52,7 +52,10 @@ Bitmap Graphics::Screenshot(bool keepAlpha)
     UseDevice();
     const gl::Target picture({.Size = _engine.ScreenSize(), .Alpha = keepAlpha});
     Draw(picture.Id());
-    return picture.Read();
+    Bitmap bitmap = picture.Read();
+    // Without a window nothing may be drawn for a long time after a picture, and its frame would stay held until then.
+    gl::LetGoOfLastPasses();
+    return bitmap;
 }
 
 size_t Graphics::TrianglesDrawn() const
