@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "frame/access/IEngineAPI.h"
 #include "support/game/GameClient.h"
 #include "world/dropitems/IDropItems.h"
@@ -47,8 +49,10 @@ constexpr LayerMask SightMask = ~LayerMask{ELayer::Player, ELayer::InvisibleObst
 constexpr float CloseEnough = 2;
 /// How long a hit keeps a player looking all around.
 constexpr float AlertSeconds = 2;
-/// Where a bullet takes a second to arrive.
-constexpr float FullLeadDistance = 100;
+/// From this far on the screen a running target is led by only the skill's share of the way.
+constexpr float FarLeadDistance = 100;
+/// For a weapon whose bullets are not known.
+constexpr float AssumedBulletSpeed = 100;
 constexpr float PreferredRange = 18;
 constexpr float RoamPatience = 40;
 constexpr float StuckPatience = 1.5f;
@@ -83,6 +87,13 @@ float Wrap(float degrees)
 float BodyWidthDegrees(float distance)
 {
     return 2 * Degrees(std::atan2(0.25f, std::max(distance, 0.5f)));
+}
+
+/// The fists have no sights to raise.
+bool HasSights(const IWeapon& weapon)
+{
+    const EWeaponType type = weapon.WeaponData().WeaponType;
+    return type != EWeaponType::Default && type != EWeaponType::Melee;
 }
 
 bool IsArmed(const ICharacter& character)
@@ -176,11 +187,41 @@ void ScriptedPlayer::Think(float deltaTime)
                                                        : std::nullopt);
 }
 
-// Bullets fly slowly enough that a running target must be led, and a player learns to lead it most of the way.
-Vector3 ScriptedPlayer::AimPoint(const IPlayer& player, const ICharacter& target) const
+// Bullets fly slowly enough that a running target must be led. A player learns from the tracers how long the bullets
+// of the gun in hand take, and judges the lead by how far ahead it looks on the screen: a target that looks near is
+// led nearly all the way, one that looks far less, and sights make a far one look near.
+Vector3 ScriptedPlayer::AimPoint(const IPlayer& player, const ICharacter& target)
 {
-    const float share = std::min(1.0f, Distance(player.Position(), target.Position()) / FullLeadDistance);
-    return target.Position() + ChestHeight + target.Model().Velocity() * (share * (2 - share) * _skill.Lead);
+    const float distance = Distance(player.Position(), target.Position());
+    const float looksAway = distance * Zoom();
+    const float given = 1 - (1 - _skill.Lead) * std::min(1.0f, looksAway / FarLeadDistance);
+    const float flight = distance / BulletSpeed(player);
+    return target.Position() + ChestHeight + target.Model().Velocity() * (flight * given);
+}
+
+float ScriptedPlayer::BulletSpeed(const IPlayer& player)
+{
+    const IWeapon* weapon = player.WeaponsContainer().CurrentWeapon();
+    if (!weapon || weapon->WeaponData().BulletName.empty())
+        return AssumedBulletSpeed;
+    const std::string& calibre = weapon->WeaponData().BulletName;
+    const auto [known, isNew] = _bulletSpeeds.try_emplace(calibre, AssumedBulletSpeed);
+    if (isNew)
+    {
+        // A straight bullet keeps its speed; a thrown one starts at its throw's.
+        const auto& bullet = _client.GetEngine().GetResources().Require<ObjectTemplate>("Bullets/" + calibre);
+        for (const ComponentData& component : bullet.Root.Components)
+            for (const char* field : {"moveSpeed", "startVelocityForce"})
+                if (const Json* speed = component.Fields.Find(field); speed && speed->IsNumber())
+                    known->second = static_cast<float>(speed->AsNumber());
+    }
+    return known->second;
+}
+
+float ScriptedPlayer::Zoom() const
+{
+    const Camera* camera = Camera::Main(_client.GetEngine());
+    return camera ? std::min(1.0f, camera->FieldOfView() / NormalFieldOfView) : 1;
 }
 
 std::optional<Vector3> ScriptedPlayer::Destination(const IPlayer& player)
@@ -295,8 +336,7 @@ void ScriptedPlayer::Scope(const IPlayer& player, bool wantsUp, float deltaTime)
 {
     _scopeCooldown -= deltaTime;
     const IWeapon* weapon = player.WeaponsContainer().CurrentWeapon();
-    if (!weapon || weapon->WeaponData().WeaponType != EWeaponType::Sniper ||
-        weapon->AimBehavior().AimState() == wantsUp || _scopeCooldown > 0)
+    if (!weapon || !HasSights(*weapon) || weapon->AimBehavior().AimState() == wantsUp || _scopeCooldown > 0)
         return;
     if (const char* button = "AimButton"; _client.Touch().CanPress(button))
     {
@@ -330,8 +370,7 @@ void ScriptedPlayer::Aim(float deltaTime, std::optional<Vector3> point)
     {
         // A small, far target is aimed at with more care, but never finer than the thumb allows.
         // Through a scope the thumb's error shrinks with the view.
-        const Camera* camera = Camera::Main(_client.GetEngine());
-        const float zoom = camera ? std::min(1.0f, camera->FieldOfView() / NormalFieldOfView) : 1;
+        const float zoom = Zoom();
         const float width = point ? BodyWidthDegrees(Length(wanted)) : 0;
         std::normal_distribution error(0.0f, _skill.AimErrorFloor * zoom + _skill.AimErrorPerBodyWidth * width);
         _aimError = {error(_random), error(_random) * 0.6f};

@@ -7,8 +7,10 @@
 
 #include "engine/core/Math.h"
 
+#include <map>
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,7 @@ struct SkillLevel
     float TurnRate = 6;
     /// How much of a target's sweep across the view the thumb follows at once.
     float Anticipation = 0.6f;
-    /// The share of a running target's true lead that is given.
+    /// The share of a running target's true lead that is given to one far off; a near one is led nearly in full.
     float Lead = 0.5f;
     /// The standard deviation of the aim's drifting error, in degrees: a floor, and a share of the width of the
     /// target's chest as it looks from here.
@@ -38,7 +40,7 @@ struct SkillLevel
     float FieldOfView = 100;
     /// Farther than this an enemy is not noticed.
     float Eyesight = 70;
-    /// Farther than this a scope goes up.
+    /// Farther than this the sights go up, or a scope.
     float ScopeRange = 30;
 };
 
@@ -64,13 +66,17 @@ private:
     IPlayer* LocalPlayer() const;
     const ICharacter* NearestVisibleEnemy(const IPlayer& player) const;
     bool CanSee(const IPlayer& player, const ICharacter& other) const;
-    Vector3 AimPoint(const IPlayer& player, const ICharacter& target) const;
+    Vector3 AimPoint(const IPlayer& player, const ICharacter& target);
+    /// How fast the bullets of the weapon in hand fly, as its tracers show.
+    float BulletSpeed(const IPlayer& player);
+    /// How much narrower the view is than without sights: 1, or less.
+    float Zoom() const;
     std::optional<Vector3> Destination(const IPlayer& player);
     void Walk(const IPlayer& player, std::optional<Vector3> point, float deltaTime);
     /// A press and a release within the coming frame.
     void Tap(Vector2 position);
     void Aim(float deltaTime, std::optional<Vector3> point);
-    /// Raises or lowers the scope by its button, as far as the held weapon has one.
+    /// Raises or lowers the sights or scope of the held weapon by its button.
     void Scope(const IPlayer& player, bool wantsUp, float deltaTime);
     /// Puts the finger down there, or lifts it; a finger that is down knows where it is.
     void Hold(std::optional<Vector2>& finger, int id, std::optional<Vector2> position);
@@ -99,6 +105,8 @@ private:
     std::optional<Vector2> _stickFinger;
     std::optional<Vector2> _aimFinger;
     std::optional<Vector2> _shotFinger;
+    /// By calibre.
+    std::map<std::string, float> _bulletSpeeds;
 };
 
 } // namespace vexmoor
