@@ -26,8 +26,11 @@
 #include "support/game/Playground.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 namespace vexmoor
 {
@@ -44,7 +47,10 @@ int SeedsFrom(const char* variable, int fallback)
 const int Seeds = SeedsFrom("VEXMOOR_SEEDS", 16);
 constexpr float DeathmatchPlayed = 180;
 /// Fewer leave each class's times at the mercy of a few lucky or unlucky duels.
-const int DuelSeeds = SeedsFrom("VEXMOOR_DUEL_SEEDS", 24);
+const int DuelSeeds = SeedsFrom("VEXMOOR_DUEL_SEEDS", 96);
+/// Each duel seed is a world of its own, so several are played at once; VEXMOOR_THREADS sets how many.
+const int DuelThreads = SeedsFrom("VEXMOOR_THREADS", 4);
+constexpr float DuelDistances[] = {5, 10, 15, 20, 25, 35, 50, 65};
 
 /// A text of its own in the results that names the place: "Top #1".
 constexpr std::string_view Winner = "Top #1";
@@ -306,6 +312,39 @@ std::pair<int, int> FirstSkin()
     return {SoftBalance(client), cheapest};
 }
 
+/// The duels of every seed, in the order of the seeds whichever thread played them. Each thread keeps its own log.
+std::vector<std::vector<DuelResult>> PlayAllDuels(int& logErrors)
+{
+    std::vector<std::vector<DuelResult>> bySeed(static_cast<size_t>(std::max(DuelSeeds, 0)));
+    std::atomic<size_t> next = 0;
+    std::atomic<int> errors = 0;
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < std::max(DuelThreads, 1); ++thread)
+            threads.emplace_back([&] {
+                CapturedLog log;
+                try
+                {
+                    for (size_t seed = next++; seed < bySeed.size(); seed = next++)
+                        bySeed[seed] = PlayDuels(static_cast<uint32_t>(seed + 1), DuelDistances);
+                }
+                catch (...)
+                {
+                    const std::scoped_lock locked(failureLock);
+                    failure = std::current_exception();
+                    next = bySeed.size();
+                }
+                errors += log.Take("rror");
+            });
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    logErrors = errors;
+    return bySeed;
+}
+
 void Measure()
 {
     CapturedLog log;
@@ -348,11 +387,11 @@ void Measure()
         fmt::print("kill_range_{}_kills {}\n", name, sorted.size());
     }
     // Each class's fastest weapon at each distance, and where the class beats the others by most.
-    constexpr float DuelDistances[] = {5, 10, 20, 35, 50, 65};
     std::map<std::string, std::map<float, std::vector<float>>> duels;
     std::map<std::string, EWeaponType> types;
-    for (uint32_t seed = 1; seed <= static_cast<uint32_t>(DuelSeeds); ++seed)
-        for (const DuelResult& duel : PlayDuels(seed, DuelDistances))
+    int duelLogErrors = 0;
+    for (const std::vector<DuelResult>& seed : PlayAllDuels(duelLogErrors))
+        for (const DuelResult& duel : seed)
         {
             duels[duel.Weapon][duel.Distance].push_back(duel.Seconds);
             types[duel.Weapon] = duel.Type;
@@ -401,7 +440,7 @@ void Measure()
     const float perBattle = (Mean(deathmatch.Rewards) + Mean(survival.Rewards)) / 2;
     fmt::print("battles_to_first_skin {:.1f}\n",
                perBattle > 0 ? std::max(0.0f, static_cast<float>(price - balance)) / perBattle : 0);
-    fmt::print("log_errors {}\n", log.Take("rror"));
+    fmt::print("log_errors {}\n", log.Take("rror") + duelLogErrors);
 }
 
 } // namespace
