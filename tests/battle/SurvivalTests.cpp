@@ -156,8 +156,10 @@ TEST_F(SurvivalTest, ADeathByABotOrByTheZoneEndsTheBattleOnceInTheRightPlace)
 
         Kill(*Bots(anna).front(), &player);
         RunSeconds(0.5f);
+        // The bots fight on among themselves meanwhile: the place is behind every one still standing.
+        const auto standing = std::ranges::count_if(Bots(anna), [](const IBot* bot) { return bot->Model().IsLive(); });
         Kill(player, byZone ? nullptr : Bots(anna).front());
-        EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), 3);
+        EXPECT_EQ(anna.Get<IRankCalculator>().CalculateRank(), standing + 1);
         EXPECT_GT(SavedSoftBalance(anna), before) << "The kill was paid.";
         const int paid = SavedSoftBalance(anna);
         ASSERT_TRUE(RunUntil([&] { return !anna.Get<INetworkConnector>().JoinedInRoom(); }, 15));

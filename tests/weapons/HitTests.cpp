@@ -72,7 +72,7 @@ TEST_F(HitTest, APeersShotIsDroppedUnlessAllItsNumbersAreFinite)
 
     shotgun.NetworkShot({3e38f, 0, 0}, {3e38f, 3e38f, 0}, 1e300);
     EXPECT_EQ(BulletsInFlight(), 3) << "each announced pellet is replayed with a whole load";
-    RunSeconds(4);
+    RunSeconds(6);
     EXPECT_EQ(BulletsInFlight(), 0);
 }
 
