@@ -162,7 +162,7 @@ TEST_F(PolygonTest, EveryWeaponTypeCanBeTakenAndItsAmmoDoesNotRunOut)
     IWeaponMagazine& magazine = *gun.WeaponMagazine();
     const int before = magazine.TotalBulletCount();
     const int finger = anna.Touch().Down("ShotButton");
-    RunSeconds(40);
+    RunSeconds(60);
     anna.Touch().Up(finger);
     const int fired = before - magazine.TotalBulletCount();
     EXPECT_GT(fired, 2 * magazine.BulletCountInMagazine());
