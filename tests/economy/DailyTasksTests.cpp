@@ -1,6 +1,7 @@
 #include "economy/EconomyWindowsTest.h"
 #include "economy/tasks/DailyTasksDataProvider.h"
 #include "economy/tasks/DailyTasksProgressStorage.h"
+#include "economy/tasks/IDailyTasksWindow.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
 #include "frame/currency/ICurrencyStorage.h"
@@ -97,6 +98,25 @@ TEST_F(DailyTasksTest, ATakenRewardLocksItsSlotForADayAndAnEarlyFinishGivesANewT
     EXPECT_FALSE(client->Touch().IsShown(*Slot(0).Find("Lock")));
     EXPECT_EQ(Task(1).Rank, 1);
     EXPECT_EQ(Kinds().size(), 3u);
+}
+
+TEST_F(DailyTasksTest, TheEarlyFinishSaysWhatItCostsAndThatAVideoHasNoPrice)
+{
+    Enter();
+    const auto skipText = [&] {
+        return client->Touch().Find("DailyTaskSkip/Skip/Text").GetComponent<ui::Text>()->GetText();
+    };
+    auto& dialog = client->Get<IDailyTaskSkipMessage>();
+    dialog.Show(ECurrencyType::Soft, 100, ECurrencyType::Soft, 150, nullptr);
+    RunFrames(1);
+    EXPECT_EQ(skipText(), "It costs");
+    EXPECT_TRUE(client->Touch().IsShown("DailyTaskSkip/Skip/Price/Value"));
+
+    dialog.Show(ECurrencyType::Ad, 1, ECurrencyType::Soft, 150, nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(client->Touch().IsShown("DailyTaskSkip/Skip/Text"));
+    EXPECT_EQ(skipText(), "Watch one video");
+    EXPECT_FALSE(client->Touch().IsShown("DailyTaskSkip/Skip/Price/Value"));
 }
 
 TEST_F(DailyTasksTest, ARespectRewardRaisesBothRatingsAlike)

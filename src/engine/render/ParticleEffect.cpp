@@ -19,9 +19,11 @@ static void ReadJson(const JsonReader& json, ParticleEmitter& emitter)
     fields.Read("speed", emitter.Speed).Read("direction", emitter.Direction).Read("spread", emitter.Spread);
     fields.Read("radius", emitter.Radius).Read("gravity", emitter.Gravity).Read("drag", emitter.Drag);
     fields.Read("stretch", emitter.Stretch).Read("sizes", emitter.Sizes).Read("colors", emitter.Colors);
-    fields.Read("shape", emitter.Shape).Read("additive", emitter.Additive).Finish();
+    fields.Read("shape", emitter.Shape).Read("additive", emitter.Additive).Read("nearFade", emitter.NearFade).Finish();
     if (emitter.Sizes.empty() || emitter.Colors.empty() || emitter.Life.x <= 0 || emitter.Life.y < emitter.Life.x)
         json.Fail("particles need a size, a colour and a life above 0");
+    if (emitter.NearFade <= 0)
+        json.Fail("particles need a near fade above 0");
 }
 
 namespace
@@ -84,6 +86,8 @@ std::optional<Quad> Particle(const ParticleEmitter& emitter, const GameObject& s
     Quad quad;
     quad.Center = source.Position() + (start + launch * glide + fall * age / 2.0f) * scale;
     quad.Tint = Sample(emitter.Colors, share);
+    const float gone = emitter.NearFade / 3;
+    quad.Tint.A *= Clamp01((Distance(quad.Center, view.Position) - gone) / (emitter.NearFade - gone));
     quad.Additive = emitter.Additive;
     quad.Shape = static_cast<int>(emitter.Shape);
 

@@ -30,6 +30,9 @@ struct ParticleEmitter
     std::vector<Color> Colors{Color::White()};
     EParticleShape Shape = EParticleShape::Puff;
     bool Additive = false;
+    /// Nearer to the camera than this a particle fades, and within a third of it it is gone: one that drifts into the
+    /// eye would fill the view with a flat flash.
+    float NearFade = 1.2f;
 };
 
 /// A burst of particles around its object, or an endless stream of them. Disabling it stops it.

@@ -167,6 +167,22 @@ TEST_F(GraphicsTest, ABurstShowsWhileItPlaysAndEndsOnTimeUndrawn)
     EXPECT_FALSE(effect.IsPlaying());
 }
 
+TEST_F(GraphicsTest, ASparkFadesOutAsItNearsTheCamera)
+{
+    // One still spark on the line of sight; the camera walks up to it.
+    Instantiate(R"({"ParticleEffect": {"loop": true, "emitters": [
+        {"count": 1, "life": 10, "speed": 0, "sizes": [0.4], "colors": ["#ff0000"]}]}})");
+    const auto redFrom = [&](float distance) {
+        camera.Object().SetPosition({0, 0, -distance});
+        return At({}).R;
+    };
+    EXPECT_EQ(redFrom(3), 255);
+    const int halfway = redFrom(0.8f);
+    EXPECT_GT(halfway, 60);
+    EXPECT_LT(halfway, 200);
+    EXPECT_EQ(redFrom(0.3f), 0);
+}
+
 TEST_F(GraphicsTest, ASpriteStandsUprightAndADamagedOneNamesItsFile)
 {
     Bitmap flag(8, 8, {0, 255, 0, 255});
