@@ -1,6 +1,7 @@
 #include "engine/render/DetailMesh.h"
 
 #include "engine/geometry/Mesh.h"
+#include "engine/render/CoarseCopy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,32 @@ DetailMesh::DetailMesh(const Mesh& mesh)
         if (IsTranslucent(mesh, triangle))
             translucent.push_back(triangle);
     AppendPiece(*this, mesh, translucent);
+}
+
+std::vector<DetailMesh> DetailMesh::CoarseCopies(const Mesh& mesh)
+{
+    std::vector<Vector3> corners;
+    std::vector<std::uint32_t> limbs;
+    for (std::size_t i = 0; i < mesh.Vertices.size(); ++i)
+    {
+        corners.push_back(mesh.Vertices[i].Position);
+        if (i % 3 == 0)
+            limbs.push_back(mesh.Vertices[i].Joint);
+    }
+    std::vector<DetailMesh> copies;
+    for (const float cell : CoarseCells)
+    {
+        Mesh coarse{.Joints = mesh.Joints, .BoundsMin = mesh.BoundsMin, .BoundsMax = mesh.BoundsMax};
+        const CoarseMesh joined = Coarsen(cell, corners, limbs);
+        for (const CoarseMesh::Triangle& triangle : joined.Triangles)
+            for (std::size_t i = 0; i < 3; ++i)
+            {
+                coarse.Vertices.push_back(mesh.Vertices[triangle.Source * 3 + i]);
+                coarse.Vertices.back().Position = joined.Corners[triangle.Ids[i]];
+            }
+        copies.emplace_back(coarse);
+    }
+    return copies;
 }
 
 std::span<const DetailMesh::Piece> DetailMesh::PiecesFrom(float size) const

@@ -46,6 +46,8 @@ struct DetailMesh
     };
 
     explicit DetailMesh(const Mesh& mesh);
+    /// The mesh with its corners joined in cubes of each of CoarseCells, for distant views; its limbs stay apart.
+    static std::vector<DetailMesh> CoarseCopies(const Mesh& mesh);
 
     /// The opaque pieces that are at least this large.
     std::span<const Piece> PiecesFrom(float size) const;

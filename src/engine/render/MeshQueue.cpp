@@ -1,6 +1,7 @@
 #include "engine/render/MeshQueue.h"
 
 #include "engine/geometry/Mesh.h"
+#include "engine/render/CoarseCopy.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/GameObject.h"
@@ -114,21 +115,34 @@ MeshQueue::Entry& MeshQueue::EntryOf(const Mesh& mesh)
     return found != _meshes.end() ? found->second : _meshes.emplace(&mesh, Entry{DetailMesh(mesh), {}}).first->second;
 }
 
+MeshQueue::Entry& MeshQueue::CopyFor(Entry& entry, const Mesh& mesh, float smallest)
+{
+    if (!entry.Coarse)
+    {
+        entry.Coarse.emplace();
+        for (DetailMesh& copy : DetailMesh::CoarseCopies(mesh))
+            entry.Coarse->push_back({std::move(copy), {}, {}});
+    }
+    const auto finer =
+        std::ranges::count_if(CoarseCells, [&](float cell) { return cell <= smallest * CellShareOfDetail; });
+    return finer == 0 ? entry : (*entry.Coarse)[static_cast<size_t>(finer - 1)];
+}
+
 void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view, float sizePerMetre,
                     const Frustum* shadowed)
 {
     const GameObject& object = renderer.Object();
     if (!renderer.GetMesh() || renderer.GetMesh()->Vertices.empty() || !view.Layers.Contains(object.Layer()))
         return;
-    Entry& entry = EntryOf(*renderer.GetMesh());
-    const DetailMesh& mesh = entry.Detail;
+    Entry& exact = EntryOf(*renderer.GetMesh());
     const Material& look = renderer.GetMaterial() ? *renderer.GetMaterial() : _plain;
     const Vector4 tint = TintOf(renderer);
     const bool isSolid = tint.a >= 1 && !look.Additive;
 
     const Matrix4 toWorld = object.WorldMatrix();
-    const Vector3 reach(mesh.Box.Reach() + JointSlack);
-    const Extent box = (renderer.GetMesh()->Joints.empty() ? mesh.Box : Extent{-reach, reach}).Transformed(toWorld);
+    const Vector3 reach(exact.Detail.Box.Reach() + JointSlack);
+    const Extent box =
+        (renderer.GetMesh()->Joints.empty() ? exact.Detail.Box : Extent{-reach, reach}).Transformed(toWorld);
     const bool isSeen = view.Visible.Touches(box);
     const bool casts = shadowed && isSolid && !isMerged && renderer.CastsShadows() && shadowed->Touches(box);
     if (!isSeen && !casts)
@@ -137,6 +151,8 @@ void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view
     // A mesh with glass is drawn whole, since the glass comes last in it.
     const float distance = box.DistanceTo(view.Position);
     const float smallest = distance * sizePerMetre / LargestScale(toWorld);
+    Entry& entry = CopyFor(exact, *renderer.GetMesh(), smallest);
+    const DetailMesh& mesh = entry.Detail;
     const bool isWhole = !isSolid || mesh.HasTranslucentPart();
     const auto pieces =
         isWhole || mesh.Pieces.empty()

@@ -51,7 +51,12 @@ private:
     {
         DetailMesh Detail;
         std::optional<gl::Geometry> Geometry;
+        /// Made when the mesh is first drawn on its own, since most merged meshes never are.
+        std::optional<std::vector<Entry>> Coarse;
     };
+
+    /// The mesh's copy that stands in for it where pieces smaller than `smallest` are left out.
+    static Entry& CopyFor(Entry& entry, const Mesh& mesh, float smallest);
 
     Entry& EntryOf(const Mesh& mesh);
     void Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view, float sizePerMetre, const Frustum* shadowed);

@@ -1,8 +1,11 @@
 #include "engine/render/StaticBatch.h"
 
+#include "engine/render/CoarseCopy.h"
+
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <tuple>
 
@@ -99,6 +102,59 @@ Extent Append(const Fragment& fragment, std::vector<SurfaceVertex>& vertices, st
     return box;
 }
 
+/// A fragment's indices in the batch, and which item it came from.
+struct Run
+{
+    std::size_t FirstIndex;
+    std::size_t EndIndex;
+    std::uint32_t Item;
+    float Size;
+};
+
+/// Appends a chunk's coarse copy of its runs; gives the end index of each run's copy.
+std::vector<std::size_t> AppendCoarse(float cell, std::span<const Run> runs, std::vector<SurfaceVertex>& vertices,
+                                      std::vector<std::uint32_t>& indices)
+{
+    std::vector<Vector3> corners;
+    std::vector<std::uint32_t> items;
+    /// Where each corner's index lies.
+    std::vector<std::size_t> sources;
+    /// At first in triangles, then in indices of the copy.
+    std::vector<std::size_t> ends;
+    for (const Run& run : runs)
+    {
+        for (std::size_t index = run.FirstIndex; index < run.EndIndex; ++index)
+        {
+            corners.push_back(vertices[indices[index]].Position);
+            sources.push_back(index);
+        }
+        items.resize(corners.size() / 3, run.Item);
+        ends.push_back(items.size());
+    }
+    auto end = ends.begin();
+    std::size_t endIndex = indices.size();
+    const CoarseMesh coarse = Coarsen(cell, corners, items);
+    CornerEntries made(coarse.Corners.size());
+    for (const CoarseMesh::Triangle& kept : coarse.Triangles)
+    {
+        for (; kept.Source >= *end; ++end)
+            *end = endIndex;
+        for (std::size_t i = 0; i < 3; ++i)
+        {
+            const SurfaceVertex source = vertices[indices[sources[kept.Source * 3 + i]]];
+            const std::uint64_t look = std::uint64_t{std::bit_cast<std::uint32_t>(source.Normal)} << 32 |
+                                       std::bit_cast<std::uint32_t>(source.Color);
+            const auto [index, isNew] = made.Find(kept.Ids[i], look, static_cast<std::uint32_t>(vertices.size()));
+            if (isNew)
+                vertices.push_back({coarse.Corners[kept.Ids[i]], source.Normal, source.Color});
+            indices.push_back(index);
+        }
+        endIndex = indices.size();
+    }
+    std::fill(end, ends.end(), indices.size());
+    return ends;
+}
+
 } // namespace
 
 StaticBatch::StaticBatch(std::span<const Item> items)
@@ -112,18 +168,24 @@ StaticBatch::StaticBatch(std::span<const Item> items)
 
     std::vector<SurfaceVertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Of each chunk.
+    std::vector<std::vector<Run>> runs;
     for (const Fragment* previous = nullptr; const Fragment& fragment : fragments)
     {
         const ChunkKey& key = fragment.Key;
         if (!previous || previous->Key != key)
-            _chunks.push_back({key.Layer, key.CastsShadows, indices.size(), {}, {}});
+        {
+            _chunks.push_back({key.Layer, key.CastsShadows, {{0, indices.size(), {}}}, {}});
+            runs.emplace_back();
+        }
         previous = &fragment;
 
         Chunk& chunk = _chunks.back();
+        const std::size_t first = indices.size();
         const Extent box = Append(fragment, vertices, indices);
-        if (!chunk.Levels.empty() && chunk.Levels.back().Size == fragment.Size)
-            chunk.Levels.pop_back();
-        chunk.Levels.push_back({fragment.Size, indices.size()});
+        runs.back().push_back(
+            {first, indices.size(), static_cast<std::uint32_t>(fragment.Source - items.data()), fragment.Size});
+        AddLevel(chunk.Copies.front(), fragment.Size, indices.size());
         for (const Vector3& corner : {box.Min, box.Max})
         {
             chunk.Box.Add(corner);
@@ -131,6 +193,15 @@ StaticBatch::StaticBatch(std::span<const Item> items)
                 _casterBox.Add(corner);
         }
     }
+
+    for (std::size_t chunk = 0; chunk < _chunks.size(); ++chunk)
+        for (const float cell : CoarseCells)
+        {
+            Copy& copy = _chunks[chunk].Copies.emplace_back(cell, indices.size());
+            const std::vector<std::size_t> ends = AppendCoarse(cell, runs[chunk], vertices, indices);
+            for (std::size_t run = 0; run < ends.size(); ++run)
+                AddLevel(copy, runs[chunk][run].Size, ends[run]);
+        }
     _geometry.SetVertices(vertices);
     _geometry.SetIndices(indices);
 }
@@ -148,14 +219,16 @@ std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
     for (const auto& [distance, chunk] : seen)
     {
         const float smallest = distance * sizePerMetre;
+        const Copy& copy = *std::prev(std::ranges::partition_point(
+            chunk->Copies, [&](const Copy& each) { return each.Cell <= smallest * CellShareOfDetail; }));
         const auto end =
-            std::ranges::partition_point(chunk->Levels, [&](const Level& level) { return level.Size >= smallest; });
-        if (end == chunk->Levels.begin())
+            std::ranges::partition_point(copy.Levels, [&](const Level& level) { return level.Size >= smallest; });
+        if (end == copy.Levels.begin() || std::prev(end)->EndIndex == copy.FirstIndex)
             continue;
-        const std::size_t count = std::prev(end)->EndIndex - chunk->FirstIndex;
+        const std::size_t count = std::prev(end)->EndIndex - copy.FirstIndex;
         if (prepare)
             prepare(chunk->Box);
-        _geometry.Draw(chunk->FirstIndex, count);
+        _geometry.Draw(copy.FirstIndex, count);
         drawn += count / 3;
     }
     return drawn;
@@ -164,8 +237,15 @@ std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
 void StaticBatch::DrawCasters() const
 {
     for (const Chunk& chunk : _chunks)
-        if (chunk.CastsShadows)
-            _geometry.Draw(chunk.FirstIndex, chunk.Levels.back().EndIndex - chunk.FirstIndex);
+        if (const Copy& exact = chunk.Copies.front(); chunk.CastsShadows)
+            _geometry.Draw(exact.FirstIndex, exact.Levels.back().EndIndex - exact.FirstIndex);
+}
+
+void StaticBatch::AddLevel(Copy& copy, float size, std::size_t endIndex)
+{
+    if (!copy.Levels.empty() && copy.Levels.back().Size == size)
+        copy.Levels.pop_back();
+    copy.Levels.push_back({size, endIndex});
 }
 
 } // namespace vexmoor

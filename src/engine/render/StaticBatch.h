@@ -10,7 +10,8 @@ namespace vexmoor
 {
 
 /// Meshes that never move, merged in world space and cut into chunks. As in a DetailMesh, a chunk's pieces go from
-/// large to small, so a chunk costs one draw that is the shorter the farther away it is.
+/// large to small, so a chunk costs one draw that is the shorter the farther away it is. Far away, a chunk draws one
+/// of its coarse copies instead (see CoarseCopy.h).
 class StaticBatch
 {
 public:
@@ -39,14 +40,25 @@ private:
         std::size_t EndIndex;
     };
 
+    /// The chunk's triangles with corners joined in cubes of `Cell` metres; 0 for the exact ones.
+    struct Copy
+    {
+        float Cell;
+        std::size_t FirstIndex;
+        std::vector<Level> Levels;
+    };
+
     struct Chunk
     {
         ELayer Layer;
         bool CastsShadows;
-        std::size_t FirstIndex;
-        std::vector<Level> Levels;
+        /// From fine to coarse.
+        std::vector<Copy> Copies;
         Extent Box;
     };
+
+    /// Pieces of one size share a level.
+    static void AddLevel(Copy& copy, float size, std::size_t endIndex);
 
     gl::Geometry _geometry = SurfaceVertex::MakeGeometry();
     std::vector<Chunk> _chunks;
