@@ -152,6 +152,24 @@ TEST_F(GraphicsTest, DistanceDropsSmallPiecesButNotTheBody)
     }
 }
 
+TEST_F(GraphicsTest, AFarFineThingDrawsACoarseCopyInItsPlace)
+{
+    resources.Override("Ball.mesh", "sphere 3 sides=64 rings=32 color=White");
+    for (const char* json :
+         {R"({"MeshRenderer": {"mesh": "Ball"}})", R"({"StaticGeometry": {}, "MeshRenderer": {"mesh": "Ball"}})"})
+    {
+        GameObject& ball = Instantiate(json);
+        camera.Object().SetPosition({0, 0, -10});
+        graphics.Screenshot();
+        const size_t exact = graphics.TrianglesDrawn();
+        camera.Object().SetPosition({0, 0, -250});
+        EXPECT_NE(At({}), Background) << json;
+        EXPECT_LT(graphics.TrianglesDrawn() * 2, exact) << json;
+        EXPECT_GT(graphics.TrianglesDrawn(), 0u) << json;
+        ball.SetActive(false);
+    }
+}
+
 TEST_F(GraphicsTest, ABurstShowsWhileItPlaysAndEndsOnTimeUndrawn)
 {
     auto& effect = Instantiate(R"({"ParticleEffect": {"playWhenEnabled": false, "emitters": [
