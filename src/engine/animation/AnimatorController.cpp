@@ -204,7 +204,25 @@ private:
             });
         else if (statement.ArgumentCount() > 1)
             state.Points.push_back({Clip(statement, statement.Argument(1)), {}});
+        MeasureSpans(state);
         return state;
+    }
+
+    static void MeasureSpans(AnimatorState& state)
+    {
+        // The two parameters may have different ranges; each is measured against its own.
+        Vector2 range(1e-6f);
+        for (const BlendPoint& point : state.Points)
+            range = glm::max(range, glm::abs(point.At));
+        const Vector2 axes(state.BlendedBy.empty() ? 0.0f : 1.0f, state.BlendedBy.size() > 1 ? 1.0f : 0.0f);
+        state.BlendScale = axes / range;
+        for (const BlendPoint& point : state.Points)
+            for (const BlendPoint& other : state.Points)
+            {
+                const Vector2 span = (other.At - point.At) * state.BlendScale;
+                state.Spans.push_back(span);
+                state.SpanSqrLengths.push_back(glm::dot(span, span));
+            }
     }
 
     AnimatorTransition ReadTransition(Statement& statement, const AnimatorLayer& layer) const

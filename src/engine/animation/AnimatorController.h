@@ -59,6 +59,14 @@ struct AnimatorState
     std::vector<std::size_t> BlendedBy;
     /// How much of look-at and hand IK shows in this state.
     float IkWeight = 1.0f;
+
+    // Made from the points as the recipe is read, since the clips are weighed anew whenever a parameter moves.
+
+    /// Each parameter measured against its own range.
+    Vector2 BlendScale{};
+    /// From each point to every other in those measures, a row for each point.
+    std::vector<Vector2> Spans;
+    std::vector<float> SpanSqrLengths;
 };
 
 struct AnimatorTransition

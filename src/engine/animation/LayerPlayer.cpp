@@ -89,34 +89,29 @@ void LayerPlayer::Enter(std::size_t state, float fade)
 // stop changing, which is what makes a blend clamp.
 void LayerPlayer::WeighClips(std::span<const float> parameters)
 {
-    const std::vector<BlendPoint>& points = State().Points;
+    const AnimatorState& state = State();
+    const std::vector<BlendPoint>& points = state.Points;
     Vector2 at{};
-    Vector2 axes{};
-    for (std::size_t axis = 0; axis < State().BlendedBy.size(); ++axis)
+    for (std::size_t axis = 0; axis < state.BlendedBy.size(); ++axis)
     {
-        const float value = parameters[State().BlendedBy[axis]];
+        const float value = parameters[state.BlendedBy[axis]];
         at[static_cast<int>(axis)] = std::isfinite(value) ? value : 0.0f;
-        axes[static_cast<int>(axis)] = 1.0f;
     }
     if (_weighedAt == at)
         return;
     _weighedAt = at;
-
-    // The two parameters may have different ranges; each is measured against its own.
-    Vector2 range(1e-6f);
-    for (const BlendPoint& point : points)
-        range = glm::max(range, glm::abs(point.At));
-    const Vector2 scale = axes / range;
 
     _pointWeights.assign(points.size(), 1.0f);
     float total = 0.0f;
     for (std::size_t i = 0; i < points.size(); ++i)
     {
         float& weight = _pointWeights[i];
-        const Vector2 offset = (at - points[i].At) * scale;
+        const Vector2 offset = (at - points[i].At) * state.BlendScale;
+        const Vector2* spans = &state.Spans[i * points.size()];
+        const float* sqrLengths = &state.SpanSqrLengths[i * points.size()];
         for (std::size_t other = 0; other < points.size() && weight > 0.0f; ++other)
-            if (const Vector2 span = (points[other].At - points[i].At) * scale; span != Vector2(0.0f))
-                weight = std::min(weight, 1.0f - glm::dot(offset, span) / glm::dot(span, span));
+            if (spans[other] != Vector2(0.0f))
+                weight = std::min(weight, 1.0f - glm::dot(offset, spans[other]) / sqrLengths[other]);
         if (weight < LeastPointWeight)
             weight = 0.0f;
         total += weight;
