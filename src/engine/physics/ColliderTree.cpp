@@ -20,8 +20,49 @@ btDbvtVolume ToVolume(const Aabb& box)
 
 } // namespace
 
+/// The tree as searches walk it: the nodes in the order that they are met, each with the node that follows its branch.
+/// Read from one array, a search does not chase pointers over the heap. It is laid out anew after the tree changed.
 struct ColliderTree::Index : btDbvt
 {
+    struct Node
+    {
+        btDbvtVolume Volume;
+        /// Null on a branch.
+        Collider* Found = nullptr;
+        std::size_t AfterBranch = 0;
+    };
+
+    void LayOut()
+    {
+        Nodes.clear();
+        if (empty())
+            return;
+        // The later child first: the order in which searches have always met colliders, so that of two hits at one
+        // distance the same one is taken.
+        std::vector<const btDbvtNode*> stack{m_root};
+        while (!stack.empty())
+        {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            Nodes.push_back({node->volume, node->isleaf() ? static_cast<Collider*>(node->data) : nullptr});
+            if (!node->isleaf())
+            {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+            }
+        }
+        // Walking back: a branch ends where the branch of its later child does, which begins where its first child's
+        // ends.
+        std::vector<std::size_t> ends(Nodes.size());
+        for (std::size_t i = Nodes.size(); i-- > 0;)
+            ends[i] = Nodes[i].Found ? i + 1 : ends[ends[i + 1]];
+        for (std::size_t i = 0; i < Nodes.size(); ++i)
+            Nodes[i].AfterBranch = ends[i];
+        IsLaidOut = true;
+    }
+
+    std::vector<Node> Nodes;
+    bool IsLaidOut = false;
 };
 
 ColliderTree::ColliderTree() : _index(std::make_unique<Index>()) {}
@@ -30,6 +71,7 @@ ColliderTree::~ColliderTree() = default;
 
 ColliderTree::Leaf& ColliderTree::Insert(Collider& collider, const Aabb& bounds)
 {
+    _index->IsLaidOut = false;
     return *_index->insert(ToVolume(bounds), &collider);
 }
 
@@ -37,11 +79,13 @@ void ColliderTree::Move(Leaf& leaf, const Aabb& bounds)
 {
     btDbvtVolume volume = ToVolume(bounds);
     _index->update(&leaf, volume);
+    _index->IsLaidOut = false;
 }
 
 void ColliderTree::Remove(Leaf& leaf)
 {
     _index->remove(&leaf);
+    _index->IsLaidOut = false;
     _balancedSize = std::min(_balancedSize, _index->m_leaves);
 }
 
@@ -53,23 +97,22 @@ template <class Meets> void ColliderTree::Walk(Meets meets, const std::function<
     {
         _index->optimizeTopDown(SmallestBranch);
         _balancedSize = _index->m_leaves;
+        _index->IsLaidOut = false;
     }
+    if (!_index->IsLaidOut)
+        _index->LayOut();
 
-    _stack.assign(_index->empty() ? 0 : 1, _index->m_root);
-    while (!_stack.empty())
+    const std::vector<Index::Node>& nodes = _index->Nodes;
+    for (std::size_t i = 0; i < nodes.size();)
     {
-        const Leaf& node = *_stack.back();
-        _stack.pop_back();
-        if (!meets(node.volume))
-            continue;
-        if (node.isleaf())
-        {
-            visit(*static_cast<Collider*>(node.data));
-        }
+        const Index::Node& node = nodes[i];
+        if (!meets(node.Volume))
+            i = node.AfterBranch;
         else
         {
-            _stack.push_back(node.childs[0]);
-            _stack.push_back(node.childs[1]);
+            if (node.Found)
+                visit(*node.Found);
+            ++i;
         }
     }
 }

@@ -35,7 +35,6 @@ private:
     template <class Meets> void Walk(Meets meets, const std::function<void(Collider&)>& visit);
 
     std::unique_ptr<Index> _index;
-    std::vector<const Leaf*> _stack;
     int _balancedSize = 0;
 };
 
