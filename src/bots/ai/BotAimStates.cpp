@@ -26,7 +26,7 @@ constexpr LayerMask AttackMask = FindMask & ~LayerMask{ELayer::IgnoreRaycast};
 
 bool LineHits(IEngineAPI& engine, const ICharacter& from, const ICharacter& to, LayerMask mask)
 {
-    return engine.PhysicsLinecast(from.Position() + UpOffset, to.Position() + UpOffset, mask).has_value();
+    return engine.PhysicsLineIsBlocked(from.Position() + UpOffset, to.Position() + UpOffset, mask);
 }
 
 /// One who has left the battle keeps its health.

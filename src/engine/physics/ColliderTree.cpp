@@ -18,6 +18,15 @@ btDbvtVolume ToVolume(const Aabb& box)
     return btDbvtVolume::FromMM(ToBullet(box.Min), ToBullet(box.Max));
 }
 
+/// A visitor that sees every collider met.
+auto GoingOn(const std::function<void(Collider&)>& visit)
+{
+    return [&visit](Collider& collider) {
+        visit(collider);
+        return true;
+    };
+}
+
 } // namespace
 
 /// The tree as searches walk it: the nodes in the order that they are met, each with the node that follows its branch.
@@ -89,7 +98,7 @@ void ColliderTree::Remove(Leaf& leaf)
     _balancedSize = std::min(_balancedSize, _index->m_leaves);
 }
 
-template <class Meets> void ColliderTree::Walk(Meets meets, const std::function<void(Collider&)>& visit)
+template <class Meets, class Visit> bool ColliderTree::Walk(Meets meets, const Visit& visit)
 {
     // A scene's props arrive in rows, which makes a lopsided tree: rebuild it whenever it has doubled.
     constexpr int SmallestBranch = 4;
@@ -110,20 +119,31 @@ template <class Meets> void ColliderTree::Walk(Meets meets, const std::function<
             i = node.AfterBranch;
         else
         {
-            if (node.Found)
-                visit(*node.Found);
+            if (node.Found && !visit(*node.Found))
+                return false;
             ++i;
         }
     }
+    return true;
 }
 
 void ColliderTree::ForEachNear(const Aabb& box, const std::function<void(Collider&)>& visit)
 {
     const btDbvtVolume wanted = ToVolume(box);
-    Walk([&](const btDbvtVolume& volume) { return Intersect(volume, wanted); }, visit);
+    Walk([&](const btDbvtVolume& volume) { return Intersect(volume, wanted); }, GoingOn(visit));
 }
 
 void ColliderTree::ForEachAlong(const Sweep& sweep, const std::function<void(Collider&)>& visit)
+{
+    WalkAlong(sweep, GoingOn(visit));
+}
+
+bool ColliderTree::AnyAlong(const Sweep& sweep, const std::function<bool(Collider&)>& strikes)
+{
+    return !WalkAlong(sweep, [&](Collider& collider) { return !strikes(collider); });
+}
+
+template <class Visit> bool ColliderTree::WalkAlong(const Sweep& sweep, const Visit& visit)
 {
     // Also keeps a flat floor's bounds from being missed by rounding.
     constexpr float Slack = 0.01f;
@@ -137,7 +157,7 @@ void ColliderTree::ForEachAlong(const Sweep& sweep, const std::function<void(Col
         inverse[axis] = inverse[axis] == 0.0 ? BT_LARGE_FLOAT : 1.0 / inverse[axis];
         signs[axis] = inverse[axis] < 0.0 ? 1 : 0;
     }
-    Walk(
+    return Walk(
         [&](const btDbvtVolume& volume) {
             const std::array bounds{volume.Mins() - margin, volume.Maxs() + margin};
             btScalar enter = 0.0;

@@ -28,11 +28,15 @@ public:
     void ForEachNear(const Aabb& box, const std::function<void(Collider&)>& visit);
     /// The visitor may shorten the sweep, to be spared what lies beyond a hit.
     void ForEachAlong(const Sweep& sweep, const std::function<void(Collider&)>& visit);
+    /// Whether the test holds for a collider along the sweep; the search ends with the first.
+    bool AnyAlong(const Sweep& sweep, const std::function<bool(Collider&)>& strikes);
 
 private:
     struct Index;
 
-    template <class Meets> void Walk(Meets meets, const std::function<void(Collider&)>& visit);
+    /// False when the visitor stopped it.
+    template <class Meets, class Visit> bool Walk(Meets meets, const Visit& visit);
+    template <class Visit> bool WalkAlong(const Sweep& sweep, const Visit& visit);
 
     std::unique_ptr<Index> _index;
     int _balancedSize = 0;

@@ -225,6 +225,29 @@ std::optional<RaycastHit> CollisionWorld::Cast(Sweep sweep, const Filter& accept
     return nearest;
 }
 
+bool CollisionWorld::StrikesAny(const Sweep& sweep, const Filter& accepts)
+{
+    PlaceColliders();
+    // Read as a cast would read them: a figure's reach is measured in the pose that it has when it is first needed.
+    const std::vector<Figure>& figures = Figures();
+    // Before its first hit a cast is as long as it was asked to be; after it, nothing further can matter.
+    if (_scenery.AnyAlong(sweep, [&](Collider& collider) {
+            return accepts(collider) && collider.WorldShape().Cast(sweep).has_value();
+        }))
+        return true;
+    const Aabb passed = BoundsOf(sweep);
+    for (const Figure& figure : figures)
+    {
+        if (!IsNear(passed, figure.Center, figure.Reach) || sweep.Length == 0 ||
+            !PassesWithin(sweep, figure.Center, figure.Reach + sweep.Radius))
+            continue;
+        for (const Collider* collider : figure.Body->Colliders())
+            if (IsFoundBySearches(*collider) && accepts(*collider) && collider->WorldShape().Cast(sweep))
+                return true;
+    }
+    return false;
+}
+
 std::optional<RaycastHit> CollisionWorld::CastAtBodies(const Sweep& sweep, const Filter& accepts, EBodyPose pose)
 {
     std::optional<RaycastHit> nearest;

@@ -44,6 +44,8 @@ public:
     // The searches find neither triggers nor bullets.
 
     std::optional<RaycastHit> Cast(Sweep sweep, const Filter& accepts, EBodyPose pose = EBodyPose::Shown);
+    /// Whether Cast would find anything. It ends with the first thing in the way, rather than looking for the nearest.
+    bool StrikesAny(const Sweep& sweep, const Filter& accepts);
     /// Cast for a sweep that is known to pass clear of the scenery: only bodies can stop it.
     std::optional<RaycastHit> CastAtBodies(const Sweep& sweep, const Filter& accepts, EBodyPose pose);
     /// Cast against the scenery alone, with no body in it.

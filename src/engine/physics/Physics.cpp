@@ -13,13 +13,24 @@ namespace
 /// Farther than any two things of a scene are apart.
 constexpr float LongestCast = 5000;
 
-std::optional<RaycastHit> CastRay(CollisionWorld& world, const Ray& ray, float maxDistance, bool hitsFromInside,
-                                  const CollisionWorld::Filter& accepts)
+std::optional<Sweep> SweepOf(const Ray& ray, float maxDistance, bool hitsFromInside)
 {
     const Vector3 direction = Normalized(ray.Direction);
     if (direction == Vector3() || !IsFinite(direction) || !IsFinite(ray.Origin) || !(maxDistance > 0))
         return std::nullopt;
-    return world.Cast({ray.Origin, direction, std::min(maxDistance, LongestCast), 0, hitsFromInside}, accepts);
+    return Sweep{ray.Origin, direction, std::min(maxDistance, LongestCast), 0, hitsFromInside};
+}
+
+std::optional<RaycastHit> CastRay(CollisionWorld& world, const Ray& ray, float maxDistance, bool hitsFromInside,
+                                  const CollisionWorld::Filter& accepts)
+{
+    const std::optional<Sweep> sweep = SweepOf(ray, maxDistance, hitsFromInside);
+    return sweep ? world.Cast(*sweep, accepts) : std::nullopt;
+}
+
+bool InLayers(LayerMask layers, const Collider& collider)
+{
+    return layers.Contains(collider.Object().Layer());
 }
 
 /// An earlier handler of this step may have switched one side off. Components are only freed after the frame.
@@ -65,7 +76,7 @@ Physics::~Physics() = default;
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers)
 {
     return CastRay(*_world, ray, maxDistance, false,
-                   [layers](const Collider& collider) { return layers.Contains(collider.Object().Layer()); });
+                   [layers](const Collider& collider) { return InLayers(layers, collider); });
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, const ContactFilter& filter)
@@ -79,6 +90,13 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, co
 std::optional<RaycastHit> Physics::Linecast(Vector3 from, Vector3 to, LayerMask layers)
 {
     return Raycast({from, to - from}, Distance(from, to), layers);
+}
+
+bool Physics::IsLineBlocked(Vector3 from, Vector3 to, LayerMask layers)
+{
+    const std::optional<Sweep> sweep = SweepOf({from, to - from}, Distance(from, to), false);
+    return sweep &&
+           _world->StrikesAny(*sweep, [layers](const Collider& collider) { return InLayers(layers, collider); });
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, LayerMask layers)

@@ -38,6 +38,8 @@ public:
     /// As for a bullet, a collider that holds the origin is struck, at distance 0.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, const ContactFilter& filter);
     std::optional<RaycastHit> Linecast(Vector3 from, Vector3 to, LayerMask layers = LayerMask::DefaultCast());
+    /// Whether Linecast would strike anything. It ends with the first thing in the way instead of the nearest.
+    bool IsLineBlocked(Vector3 from, Vector3 to, LayerMask layers = LayerMask::DefaultCast());
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layers = LayerMask::DefaultCast());
 
     /// For colliders and bodies.

@@ -29,4 +29,9 @@ std::optional<RaycastHit> EngineAPI::PhysicsLinecast(Vector3 start, Vector3 end,
     return _routineHost->GetEngine().Get<Physics>().Linecast(start, end, layers);
 }
 
+bool EngineAPI::PhysicsLineIsBlocked(Vector3 start, Vector3 end, LayerMask layers)
+{
+    return _routineHost->GetEngine().Get<Physics>().IsLineBlocked(start, end, layers);
+}
+
 } // namespace vexmoor

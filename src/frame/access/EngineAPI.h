@@ -19,6 +19,7 @@ public:
 
     std::optional<RaycastHit> PhysicsRaycast(const Ray& ray, float maxDistance) override;
     std::optional<RaycastHit> PhysicsLinecast(Vector3 start, Vector3 end, LayerMask layers) override;
+    bool PhysicsLineIsBlocked(Vector3 start, Vector3 end, LayerMask layers) override;
 
 private:
     Handle<GameObject> _routineHost;

@@ -23,6 +23,8 @@ public:
     virtual std::optional<RaycastHit> PhysicsRaycast(const Ray& ray, float maxDistance) = 0;
     virtual std::optional<RaycastHit> PhysicsLinecast(Vector3 start, Vector3 end,
                                                       LayerMask layers = LayerMask::DefaultCast()) = 0;
+    /// Whether PhysicsLinecast would strike anything: quicker, when what it strikes does not matter.
+    virtual bool PhysicsLineIsBlocked(Vector3 start, Vector3 end, LayerMask layers = LayerMask::DefaultCast()) = 0;
 };
 
 } // namespace vexmoor
