@@ -1,5 +1,7 @@
 #include "engine/animation/LayerPlayer.h"
 
+#include "engine/core/TurnBlend.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +19,7 @@ JointOffset Blend(const JointOffset& from, const JointOffset& to, float share)
         return from;
     if (share >= 1.0f)
         return to;
-    return {Lerp(from.Turn, to.Turn, share), glm::mix(from.Move, to.Move, share)};
+    return {LerpTurns(from.Turn, to.Turn, share), glm::mix(from.Move, to.Move, share)};
 }
 
 } // namespace

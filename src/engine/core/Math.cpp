@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include "engine/core/TurnBlend.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 namespace vexmoor
@@ -24,8 +26,7 @@ Color Lerp(Color from, Color to, float t)
 
 Quaternion Lerp(Quaternion from, Quaternion to, float t)
 {
-    t = Clamp01(t);
-    return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
+    return LerpTurns(from, to, t);
 }
 
 float InverseLerp(float from, float to, float value)

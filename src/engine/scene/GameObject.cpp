@@ -188,9 +188,14 @@ Matrix4 GameObject::WorldMatrix() const
 
 void GameObject::UpdateWorld() const
 {
-    _world = _parent ? Pose{_parent->TransformPoint(_local.Position), _parent->Rotation() * _local.Rotation,
-                            _parent->WorldScale() * _local.Scale}
-                     : _local;
+    if (!_parent)
+        _world = _local;
+    else
+    {
+        const Pose& parent = _parent->World();
+        _world = {parent.Position + parent.Rotation * (parent.Scale * _local.Position),
+                  parent.Rotation * _local.Rotation, parent.Scale * _local.Scale};
+    }
     _worldIsStale = false;
 }
 
