@@ -1,6 +1,7 @@
 #include "engine/physics/ColliderTree.h"
 
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/LeafColumns.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -44,8 +45,12 @@ struct ColliderTree::Index : btDbvt
     void LayOut()
     {
         Nodes.clear();
+        IsLaidOut = true;
         if (empty())
+        {
+            Columns.Build({});
             return;
+        }
         // The later child first: the order in which searches have always met colliders, so that of two hits at one
         // distance the same one is taken.
         std::vector<const btDbvtNode*> stack{m_root};
@@ -65,12 +70,19 @@ struct ColliderTree::Index : btDbvt
         std::vector<std::size_t> ends(Nodes.size());
         for (std::size_t i = Nodes.size(); i-- > 0;)
             ends[i] = Nodes[i].Found ? i + 1 : ends[ends[i + 1]];
+        std::vector<LeafColumns::Leaf> leaves;
         for (std::size_t i = 0; i < Nodes.size(); ++i)
+        {
             Nodes[i].AfterBranch = ends[i];
-        IsLaidOut = true;
+            const btDbvtVolume& volume = Nodes[i].Volume;
+            if (Nodes[i].Found)
+                leaves.push_back({volume.Mins().x(), volume.Mins().z(), volume.Maxs().x(), volume.Maxs().z(), i});
+        }
+        Columns.Build(leaves);
     }
 
     std::vector<Node> Nodes;
+    LeafColumns Columns;
     bool IsLaidOut = false;
 };
 
@@ -98,7 +110,7 @@ void ColliderTree::Remove(Leaf& leaf)
     _balancedSize = std::min(_balancedSize, _index->m_leaves);
 }
 
-template <class Meets, class Visit> bool ColliderTree::Walk(Meets meets, const Visit& visit)
+void ColliderTree::Prepare()
 {
     // A scene's props arrive in rows, which makes a lopsided tree: rebuild it whenever it has doubled.
     constexpr int SmallestBranch = 4;
@@ -110,7 +122,11 @@ template <class Meets, class Visit> bool ColliderTree::Walk(Meets meets, const V
     }
     if (!_index->IsLaidOut)
         _index->LayOut();
+}
 
+template <class Meets, class Visit> bool ColliderTree::Walk(Meets meets, const Visit& visit)
+{
+    Prepare();
     const std::vector<Index::Node>& nodes = _index->Nodes;
     for (std::size_t i = 0; i < nodes.size();)
     {
@@ -157,14 +173,24 @@ template <class Visit> bool ColliderTree::WalkAlong(const Sweep& sweep, const Vi
         inverse[axis] = inverse[axis] == 0.0 ? BT_LARGE_FLOAT : 1.0 / inverse[axis];
         signs[axis] = inverse[axis] < 0.0 ? 1 : 0;
     }
-    return Walk(
-        [&](const btDbvtVolume& volume) {
-            const std::array bounds{volume.Mins() - margin, volume.Maxs() + margin};
-            btScalar enter = 0.0;
-            return btRayAabb2(from, inverse, signs.data(), bounds.data(), enter, 0.0,
-                              static_cast<btScalar>(sweep.Length));
-        },
-        visit);
+    const auto meets = [&](const btDbvtVolume& volume) {
+        const std::array bounds{volume.Mins() - margin, volume.Maxs() + margin};
+        btScalar enter = 0.0;
+        return btRayAabb2(from, inverse, signs.data(), bounds.data(), enter, 0.0, static_cast<btScalar>(sweep.Length));
+    };
+
+    // Wider than the sweep by more than any rounding, since the squares need only list too much.
+    constexpr float Rounding = 0.01f;
+    Prepare();
+    const Vector3 end = sweep.Origin + sweep.Direction * sweep.Length;
+    const Vector3 low = glm::min(sweep.Origin, end) - (sweep.Radius + Slack + Rounding);
+    const Vector3 high = glm::max(sweep.Origin, end) + (sweep.Radius + Slack + Rounding);
+    if (!_index->Columns.Gather(low.x, low.z, high.x, high.z, _candidates))
+        return Walk(meets, visit);
+    for (const std::size_t rank : _candidates)
+        if (const Index::Node& leaf = _index->Nodes[rank]; meets(leaf.Volume) && !visit(*leaf.Found))
+            return false;
+    return true;
 }
 
 } // namespace vexmoor

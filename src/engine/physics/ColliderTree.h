@@ -34,11 +34,15 @@ public:
 private:
     struct Index;
 
+    /// Balances the tree when it has grown lopsided, and lays it out for searching.
+    void Prepare();
     /// False when the visitor stopped it.
     template <class Meets, class Visit> bool Walk(Meets meets, const Visit& visit);
     template <class Visit> bool WalkAlong(const Sweep& sweep, const Visit& visit);
 
     std::unique_ptr<Index> _index;
+    /// The leaves that a search along a sweep tests. The visitor must not search.
+    std::vector<std::size_t> _candidates;
     int _balancedSize = 0;
 };
 
