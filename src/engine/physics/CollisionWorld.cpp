@@ -31,13 +31,6 @@ bool PassesWithin(const Sweep& sweep, Vector3 center, float radius)
     return SqrLength(toCenter - sweep.Direction * along) <= radius * radius;
 }
 
-/// Whether the point lies within that distance of the box, or nearer on every axis at least.
-bool IsNear(const Aabb& box, Vector3 point, float distance)
-{
-    return point.x >= box.Min.x - distance && point.x <= box.Max.x + distance && point.z >= box.Min.z - distance &&
-           point.z <= box.Max.z + distance && point.y >= box.Min.y - distance && point.y <= box.Max.y + distance;
-}
-
 Aabb BoundsOf(const Sweep& sweep)
 {
     const Vector3 end = sweep.Origin + sweep.Direction * sweep.Length;
@@ -171,7 +164,37 @@ const std::vector<CollisionWorld::Figure>& CollisionWorld::Figures()
         if (!body->IsBullet())
             _figures.push_back({body, body->Object().Position(), body->Reach(),
                                 Length(body->LastStep()) + Length(body->LeadOverObject())});
+    const auto row = [&](std::vector<float>& values, auto read) {
+        values.clear();
+        for (const Figure& figure : _figures)
+            values.push_back(read(figure));
+    };
+    row(_rows.X, [](const Figure& figure) { return figure.Center.x; });
+    row(_rows.Y, [](const Figure& figure) { return figure.Center.y; });
+    row(_rows.Z, [](const Figure& figure) { return figure.Center.z; });
+    row(_rows.Reach, [](const Figure& figure) { return figure.Reach; });
+    row(_rows.SteppingReach, [](const Figure& figure) { return figure.Reach + figure.Drift; });
+    _rows.Near.resize(_figures.size());
     return _figures;
+}
+
+void CollisionWorld::MarkFiguresNear(const Aabb& box, EBodyPose pose)
+{
+    const float* reaches = (pose == EBodyPose::Stepping ? _rows.SteppingReach : _rows.Reach).data();
+    const float* xs = _rows.X.data();
+    const float* ys = _rows.Y.data();
+    const float* zs = _rows.Z.data();
+    int* near = _rows.Near.data();
+    const Vector3 low = box.Min;
+    const Vector3 high = box.Max;
+    // Whether each centre lies within its reach of the box, or nearer on every axis at least. Without a branch, so
+    // that several figures are told at once.
+    for (std::size_t i = 0; i < _rows.Near.size(); ++i)
+    {
+        const float reach = reaches[i];
+        near[i] = (xs[i] >= low.x - reach) & (xs[i] <= high.x + reach) & (zs[i] >= low.z - reach) &
+                  (zs[i] <= high.z + reach) & (ys[i] >= low.y - reach) & (ys[i] <= high.y + reach);
+    }
 }
 
 void CollisionWorld::RehomeAllOf(const RigidBody& body)
@@ -235,11 +258,11 @@ bool CollisionWorld::StrikesAny(const Sweep& sweep, const Filter& accepts)
             return accepts(collider) && collider.WorldShape().Cast(sweep).has_value();
         }))
         return true;
-    const Aabb passed = BoundsOf(sweep);
-    for (const Figure& figure : figures)
+    MarkFiguresNear(BoundsOf(sweep), EBodyPose::Shown);
+    for (std::size_t i = 0; i < figures.size(); ++i)
     {
-        if (!IsNear(passed, figure.Center, figure.Reach) || sweep.Length == 0 ||
-            !PassesWithin(sweep, figure.Center, figure.Reach + sweep.Radius))
+        const Figure& figure = figures[i];
+        if (!_rows.Near[i] || sweep.Length == 0 || !PassesWithin(sweep, figure.Center, figure.Reach + sweep.Radius))
             continue;
         for (const Collider* collider : figure.Body->Colliders())
             if (IsFoundBySearches(*collider) && accepts(*collider) && collider->WorldShape().Cast(sweep))
@@ -265,12 +288,14 @@ void CollisionWorld::CastAtBodies(const Sweep& sweep, const Sweep& shortened, co
 {
     const bool isStepping = pose == EBodyPose::Stepping;
     // Every bullet casts against every figure in each step, so most figures must cost no more than this box.
-    const Aabb passed = BoundsOf(sweep);
-    for (const Figure& figure : Figures())
+    const std::vector<Figure>& figures = Figures();
+    // Seen from a body that moves, the sweep shifts by no more than the body's own way through the step.
+    MarkFiguresNear(BoundsOf(sweep), pose);
+    for (std::size_t i = 0; i < figures.size(); ++i)
     {
-        // Seen from a body that moves, the sweep shifts by no more than the body's own way through the step.
-        if (!IsNear(passed, figure.Center, figure.Reach + (isStepping ? figure.Drift : 0)))
+        if (!_rows.Near[i])
             continue;
+        const Figure& figure = figures[i];
         const RigidBody* body = figure.Body;
         const Sweep seen = isStepping ? RelativeTo(*body, sweep) : shortened;
         if (seen.Length == 0 || !PassesWithin(seen, figure.Center, figure.Reach + sweep.Radius))

@@ -84,8 +84,17 @@ private:
         Collider* Source = nullptr;
     };
 
+    /// Their centres and reaches in rows of their own, so that one pass can tell which of them lie near a sweep.
+    struct FigureRows
+    {
+        std::vector<float> X, Y, Z, Reach, SteppingReach;
+        std::vector<int> Near;
+    };
+
     void Sense(Collider& collider);
     const std::vector<Figure>& Figures();
+    /// Marks in `_rows.Near` the figures whose reach may meet that box.
+    void MarkFiguresNear(const Aabb& box, EBodyPose pose);
     void PlaceColliders();
     void RehomeAllOf(const RigidBody& body);
     /// Shortens the sweep to the nearest hit.
@@ -97,6 +106,7 @@ private:
     std::vector<Collider*> _unplaced;
     std::vector<RigidBody*> _bodies;
     std::vector<Figure> _figures;
+    FigureRows _rows;
     bool _areFiguresHeld = false;
     /// Scenery that has a body: a loose crate, say.
     std::vector<Collider*> _movingScenery;
