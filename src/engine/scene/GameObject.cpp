@@ -209,7 +209,8 @@ void GameObject::InvalidateWorld()
         for (const auto& component : _components)
             component->OnMoved();
     for (GameObject* child : _children)
-        child->InvalidateWorld();
+        if (!child->_worldIsStale)
+            child->InvalidateWorld();
 }
 
 void GameObject::ReportReparented()
