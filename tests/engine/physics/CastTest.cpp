@@ -1,5 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+
 namespace vexmoor
 {
 namespace
@@ -87,6 +90,43 @@ TEST_F(CastTest, SeesObjectsWhereTheyAreNowWithoutAStep)
     figure.Object().Destroy();
     RunFrames(1);
     EXPECT_TRUE(isAt(30));
+}
+
+// Short casts search the ground square by square and long ones the whole tree; a line stops at the first thing found.
+TEST_F(CastTest, EveryCastFindsTheNearestOfAScatterAsOneByOneWould)
+{
+    Random random(7);
+    std::vector<Collider*> boxes{&MakeBox("Floor", {0, -1, 0}, {400, 1, 400}).RequireComponent<Collider>()};
+    for (int i = 0; i < 300; ++i)
+    {
+        const Vector3 center(random.Range(-150.0f, 150.0f), random.Range(0.0f, 10.0f), random.Range(-150.0f, 150.0f));
+        const Vector3 size(random.Range(0.2f, i % 10 == 0 ? 60.0f : 6.0f), random.Range(0.2f, 6.0f),
+                           random.Range(0.2f, 6.0f));
+        boxes.push_back(&MakeBox(fmt::format("Box{}", i), center, size, {0, random.Range(0.0f, 90.0f), 0})
+                             .RequireComponent<Collider>());
+    }
+    for (int i = 0; i < 2000; ++i)
+    {
+        const Vector3 origin(random.Range(-160.0f, 160.0f), random.Range(-2.0f, 14.0f), random.Range(-160.0f, 160.0f));
+        const Vector3 direction = i % 3 == 0 ? -Axis::Up : random.OnUnitSphere();
+        const float length = i % 4 == 0 ? random.Range(20.0f, 400.0f) : random.Range(0.1f, 12.0f);
+        SCOPED_TRACE(fmt::format("cast {}", i));
+
+        std::optional<std::pair<float, const Collider*>> nearest;
+        for (const Collider* box : boxes)
+            if (const auto hit = box->WorldShape().Cast({origin, direction, length});
+                hit && (!nearest || hit->Distance < nearest->first))
+                nearest.emplace(hit->Distance, box);
+        const auto hit = physics.Raycast({origin, direction}, length);
+        ASSERT_EQ(hit.has_value(), nearest.has_value());
+        const Vector3 end = origin + direction * length;
+        EXPECT_EQ(physics.IsLineBlocked(origin, end), physics.Linecast(origin, end).has_value());
+        if (hit)
+        {
+            EXPECT_NEAR(hit->Distance, nearest->first, 1e-4f);
+            EXPECT_EQ(hit->Struck, nearest->second);
+        }
+    }
 }
 
 } // namespace
