@@ -101,13 +101,24 @@ bool LeafColumns::Gather(double minX, double minZ, double maxX, double maxZ, std
     const Span zs = Columns(minZ, maxZ, _originZ, _countZ);
     if ((xs.Last - xs.First + 1) * (zs.Last - zs.First + 1) > MostSquaresOfSearch)
         return false;
+    // A square's own list is in the order of the walk already.
+    const auto listOf = [&](long x, long z) {
+        const auto square = static_cast<std::size_t>(z * _countX + x);
+        return std::span(_ranks).subspan(_starts[square], _starts[square + 1] - _starts[square]);
+    };
+    if (xs.First == xs.Last && zs.First == zs.Last)
+    {
+        const std::span<const std::size_t> list = listOf(xs.First, zs.First);
+        ranks.resize(list.size() + _everywhere.size());
+        std::ranges::merge(list, _everywhere, ranks.begin());
+        return true;
+    }
     ranks = _everywhere;
     for (long z = zs.First; z <= zs.Last; ++z)
         for (long x = xs.First; x <= xs.Last; ++x)
         {
-            const auto square = static_cast<std::size_t>(z * _countX + x);
-            ranks.insert(ranks.end(), _ranks.begin() + static_cast<std::ptrdiff_t>(_starts[square]),
-                         _ranks.begin() + static_cast<std::ptrdiff_t>(_starts[square + 1]));
+            const std::span<const std::size_t> list = listOf(x, z);
+            ranks.insert(ranks.end(), list.begin(), list.end());
         }
     std::ranges::sort(ranks);
     ranks.erase(std::ranges::unique(ranks).begin(), ranks.end());
