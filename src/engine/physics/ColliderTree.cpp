@@ -84,6 +84,14 @@ struct ColliderTree::Index : btDbvt
     std::vector<Node> Nodes;
     LeafColumns Columns;
     bool IsLaidOut = false;
+    /// Since the tree last changed. Scenery that moves in every frame is searched through the tree itself.
+    int SearchesSinceChange = 0;
+
+    void Changed()
+    {
+        IsLaidOut = false;
+        SearchesSinceChange = 0;
+    }
 };
 
 ColliderTree::ColliderTree() : _index(std::make_unique<Index>()) {}
@@ -92,7 +100,7 @@ ColliderTree::~ColliderTree() = default;
 
 ColliderTree::Leaf& ColliderTree::Insert(Collider& collider, const Aabb& bounds)
 {
-    _index->IsLaidOut = false;
+    _index->Changed();
     return *_index->insert(ToVolume(bounds), &collider);
 }
 
@@ -100,33 +108,37 @@ void ColliderTree::Move(Leaf& leaf, const Aabb& bounds)
 {
     btDbvtVolume volume = ToVolume(bounds);
     _index->update(&leaf, volume);
-    _index->IsLaidOut = false;
+    _index->Changed();
 }
 
 void ColliderTree::Remove(Leaf& leaf)
 {
     _index->remove(&leaf);
-    _index->IsLaidOut = false;
+    _index->Changed();
     _balancedSize = std::min(_balancedSize, _index->m_leaves);
 }
 
-void ColliderTree::Prepare()
+bool ColliderTree::Prepare()
 {
+    // Laying the tree out costs about as much as this many walks along its branches.
+    constexpr int SearchesBeforeLayOut = 8;
     // A scene's props arrive in rows, which makes a lopsided tree: rebuild it whenever it has doubled.
     constexpr int SmallestBranch = 4;
     if (_index->m_leaves > 2 * _balancedSize + SmallestBranch)
     {
         _index->optimizeTopDown(SmallestBranch);
         _balancedSize = _index->m_leaves;
-        _index->IsLaidOut = false;
+        _index->Changed();
     }
-    if (!_index->IsLaidOut)
+    if (!_index->IsLaidOut && ++_index->SearchesSinceChange >= SearchesBeforeLayOut)
         _index->LayOut();
+    return _index->IsLaidOut;
 }
 
 template <class Meets, class Visit> bool ColliderTree::Walk(Meets meets, const Visit& visit)
 {
-    Prepare();
+    if (!Prepare())
+        return WalkBranches(meets, visit);
     const std::vector<Index::Node>& nodes = _index->Nodes;
     for (std::size_t i = 0; i < nodes.size();)
     {
@@ -139,6 +151,27 @@ template <class Meets, class Visit> bool ColliderTree::Walk(Meets meets, const V
                 return false;
             ++i;
         }
+    }
+    return true;
+}
+
+template <class Meets, class Visit> bool ColliderTree::WalkBranches(Meets meets, const Visit& visit)
+{
+    // The later child first, as the laid-out tree is.
+    _stack.assign(_index->empty() ? 0 : 1, _index->m_root);
+    while (!_stack.empty())
+    {
+        const Leaf& node = *_stack.back();
+        _stack.pop_back();
+        if (!meets(node.volume))
+            continue;
+        if (!node.isleaf())
+        {
+            _stack.push_back(node.childs[0]);
+            _stack.push_back(node.childs[1]);
+        }
+        else if (!visit(*static_cast<Collider*>(node.data)))
+            return false;
     }
     return true;
 }
@@ -181,7 +214,8 @@ template <class Visit> bool ColliderTree::WalkAlong(const Sweep& sweep, const Vi
 
     // Wider than the sweep by more than any rounding, since the squares need only list too much.
     constexpr float Rounding = 0.01f;
-    Prepare();
+    if (!Prepare())
+        return WalkBranches(meets, visit);
     const Vector3 end = sweep.Origin + sweep.Direction * sweep.Length;
     const Vector3 low = glm::min(sweep.Origin, end) - (sweep.Radius + Slack + Rounding);
     const Vector3 high = glm::max(sweep.Origin, end) + (sweep.Radius + Slack + Rounding);

@@ -34,15 +34,19 @@ public:
 private:
     struct Index;
 
-    /// Balances the tree when it has grown lopsided, and lays it out for searching.
-    void Prepare();
+    /// Balances the tree when it has grown lopsided, and lays it out for searching once it has held still for a
+    /// while; true when it is laid out.
+    bool Prepare();
     /// False when the visitor stopped it.
     template <class Meets, class Visit> bool Walk(Meets meets, const Visit& visit);
     template <class Visit> bool WalkAlong(const Sweep& sweep, const Visit& visit);
+    /// From the root along the branches, for a tree that is not laid out.
+    template <class Meets, class Visit> bool WalkBranches(Meets meets, const Visit& visit);
 
     std::unique_ptr<Index> _index;
     /// The leaves that a search along a sweep tests. The visitor must not search.
     std::vector<std::size_t> _candidates;
+    std::vector<const Leaf*> _stack;
     int _balancedSize = 0;
 };
 
