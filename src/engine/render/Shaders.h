@@ -34,7 +34,8 @@ inline std::string Prelude(std::string_view defines, int fogMode, int shadowMaps
     return fmt::format("{}\n#define FOG {}\n#define SHADOWS {}\n{}", defines, fogMode, shadowMaps, Common);
 }
 
-/// With CASTER it only places the vertex. SHADOWS is how many of the two shadow maps are read.
+/// With CASTER it only places the vertex. SHADOWS is how many of the two shadow maps are read. Of the merged world,
+/// IN_SUN skips the static map where it lights all of a triangle, and IN_SHADE reads neither where it shades all.
 constexpr std::string_view SurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
@@ -104,9 +105,16 @@ out vec4 oColor;
 void main()
 {
     vec3 color = vLit.rgb;
-#if SHADOWS > 0
+#ifdef IN_SHADE
+    // The static map shades all of it, so nothing that moves can shade it more.
+    color = vShaded.rgb;
+#elif SHADOWS > 0
+#ifdef IN_SUN
+    float sun = 1.0;
+#else
     // Two readings, apart along both axes, take the steps out of a coarse map's edges.
     float sun = 0.5 * (texture(uStaticShadows, vShadow + uShadowBlur) + texture(uStaticShadows, vShadow - uShadowBlur));
+#endif
 #if SHADOWS > 1
     sun *= texture(uMovingShadows, vec3(vShadow.xy * uStaticToMoving.xy + uStaticToMoving.zw, vShadow.z));
 #endif
@@ -120,6 +128,25 @@ void main()
 #endif
 }
 #endif
+)";
+
+/// Copies a band of a depth map into colours, the depth's 16 bits in red and green, for reading back.
+constexpr std::string_view DepthCopyVertex = R"(
+void main()
+{
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view DepthCopyFragment = R"(
+uniform highp sampler2D uDepths;
+uniform int uFirstRow;
+out vec4 oColor;
+void main()
+{
+    float steps = floor(texelFetch(uDepths, ivec2(gl_FragCoord.xy) + ivec2(0, uFirstRow), 0).r * 65535.0 + 0.5);
+    oColor = vec4(floor(steps / 256.0), mod(steps, 256.0), 0.0, 255.0) / 255.0;
+}
 )";
 
 /// The dome and its clouds are directions, drawn at the far plane.
