@@ -77,7 +77,8 @@ ESunlight SunlightOf(const StaticShadowCopy& map, const std::array<const Surface
     const Vector2 a = readings[0].Texel;
     const float area = Cross(readings[1].Texel - a, readings[2].Texel - a);
     const bool edgeOn = std::abs(area) < EdgeOnArea;
-    // The depth's plane, and the edges pushed out by the reach so that no touched texel falls outside them.
+    // The depth's plane, and the edges pushed out by the reach along both axes: with the box, they bound the texels
+    // that a reading from inside the triangle touches.
     Vector2 slope(0);
     std::array<Vector3, 3> edges{};
     if (!edgeOn)
@@ -93,7 +94,7 @@ ESunlight SunlightOf(const StaticShadowCopy& map, const std::array<const Surface
             const Vector2 along = readings[(i + 1) % 3].Texel - from;
             Vector2 inward = Vector2(-along.y, along.x) * (area > 0 ? 1.0f : -1.0f);
             inward /= std::max(glm::length(inward), 1e-12f);
-            edges[i] = Vector3(inward, -Dot(inward, from) + reach * 1.5f);
+            edges[i] = Vector3(inward, -Dot(inward, from) + reach * (std::abs(inward.x) + std::abs(inward.y)));
         }
     }
     const float spread = (std::abs(slope.x) + std::abs(slope.y)) * reach;
