@@ -396,33 +396,43 @@ void Measure()
             duels[duel.Weapon][duel.Distance].push_back(duel.Seconds);
             types[duel.Weapon] = duel.Type;
         }
-    // A player who picks a class for a range picks its best weapon there.
-    std::map<EWeaponType, std::map<float, DuelTime>> fastest;
+    // A player who picks a class for a range picks its best weapon there. Its times are kept by seed, so that one
+    // class can be set against another duel by duel.
+    struct Fastest
+    {
+        DuelTime Time;
+        const std::vector<float>* Seconds = nullptr;
+    };
+    std::map<EWeaponType, std::map<float, Fastest>> fastest;
     for (const auto& [weapon, byDistance] : duels)
         for (const auto& [distance, seconds] : byDistance)
         {
-            const DuelTime time = TimeOf(seconds);
-            DuelTime& best = fastest[types.at(weapon)].try_emplace(distance, time).first->second;
-            if (time.Mean < best.Mean)
+            const Fastest time{TimeOf(seconds), &seconds};
+            Fastest& best = fastest[types.at(weapon)].try_emplace(distance, time).first->second;
+            if (time.Time.Mean < best.Time.Mean)
                 best = time;
         }
     for (const auto& [type, byDistance] : fastest)
         for (const auto& [distance, time] : byDistance)
-            fmt::print("duel_{}_{:.0f}m_s {:.2f}\n", ToLower(fmt::format("{}", type)), distance, time.Mean);
+            fmt::print("duel_{}_{:.0f}m_s {:.2f}\n", ToLower(fmt::format("{}", type)), distance, time.Time.Mean);
     for (const auto& [type, byDistance] : fastest)
     {
-        // Its lead over the best of the other classes, at the distance where that lead is largest.
+        // Its lead over the best of the other classes, at the distance where that lead is largest. Both faced the
+        // same thumb in each duel, so the lead's error is that of the duel-by-duel differences.
         std::optional<std::pair<float, DuelTime>> best;
         for (const auto& [distance, time] : byDistance)
         {
             // Where it never kills in time it is no choice at all; a lead below zero says it is nowhere the best.
-            if (time.Mean >= DuelTimeout)
+            if (time.Time.Mean >= DuelTimeout)
                 continue;
-            DuelTime others{DuelTimeout, 0};
+            const Fastest* others = nullptr;
             for (const auto& [other, theirs] : fastest)
-                if (other != type && theirs.at(distance).Mean < others.Mean)
-                    others = theirs.at(distance);
-            const DuelTime lead{others.Mean - time.Mean, std::hypot(others.Error, time.Error)};
+                if (other != type && (!others || theirs.at(distance).Time.Mean < others->Time.Mean))
+                    others = &theirs.at(distance);
+            std::vector<float> leads;
+            for (size_t duel = 0; duel < time.Seconds->size(); ++duel)
+                leads.push_back((others ? (*others->Seconds)[duel] : DuelTimeout) - (*time.Seconds)[duel]);
+            const DuelTime lead = TimeOf(leads);
             if (!best || lead.Mean > best->second.Mean)
                 best = std::pair(distance, lead);
         }

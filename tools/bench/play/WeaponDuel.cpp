@@ -19,7 +19,9 @@
 #include "support/game/Playground.h"
 #include "world/spawnpoints/ISpawnPointProviders.h"
 
+#include <cmath>
 #include <numbers>
+#include <random>
 
 namespace vexmoor
 {
@@ -101,6 +103,14 @@ void Place(GameClient& client, Vector3 at, Vector3 facing)
     player.Model().SetHp(player.Model().MaxHp());
 }
 
+uint32_t DuelSeed(uint32_t seed, float distance)
+{
+    std::seed_seq sequence{seed, static_cast<uint32_t>(std::lround(distance * 10))};
+    uint32_t mixed = 0;
+    sequence.generate(&mixed, &mixed + 1);
+    return mixed;
+}
+
 } // namespace
 
 std::vector<DuelResult> PlayDuels(uint32_t seed, std::span<const float> distances)
@@ -108,8 +118,6 @@ std::vector<DuelResult> PlayDuels(uint32_t seed, std::span<const float> distance
     Playground playground(seed);
     GameClient& shooter = JoinDuel(playground);
     GameClient& target = JoinDuel(playground);
-    ScriptedPlayer player(shooter, seed);
-    player.HoldGround(true);
     auto& input = target.GetEngine().Get<Input>();
 
     std::vector<DuelResult> results;
@@ -133,6 +141,10 @@ std::vector<DuelResult> PlayDuels(uint32_t seed, std::span<const float> distance
             if (!playground.RunUntil(drawn, 5))
                 throw std::runtime_error(fmt::format("{} was never ready.", weapon->WeaponName));
             Place(target, there, here);
+            // Every weapon at this distance faces the same thumb: its reactions and aim errors come from the same
+            // draws, so the weapons' times differ by what the weapons do. Their spread still draws on the game's own.
+            ScriptedPlayer player(shooter, DuelSeed(seed, distance));
+            player.HoldGround(true);
 
             float seconds = 0;
             input.PushTouch(StickFinger, ETouchPhase::Began, StickCentre);
