@@ -68,6 +68,7 @@ private:
         Pen pen = _canvas.Painted(_pen, statement, "color");
         pen.Glow = statement.Number("glow", pen.Glow);
         pen.Vary = statement.Number("vary", pen.Vary);
+        pen.Smooth = statement.Number("smooth", pen.Smooth ? 1.0f : 0.0f) > 0.0f;
         const Vector3 angles = statement.Triple("rot", {}) + Vector3(0.0f, statement.Number("yaw", 0.0f), 0.0f);
         pen.Placement *= Shift(statement.Triple("at", {})) * Turn(angles) *
                          glm::scale(Matrix4(1.0f), statement.Triple("scale", Vector3(1.0f)));

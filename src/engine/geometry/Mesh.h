@@ -35,7 +35,7 @@ struct MeshJoint
     Vector3 Pivot{};
 };
 
-/// Flat-shaded coloured triangles, made from a ".mesh" recipe (docs/meshes.md).
+/// Coloured triangles made from a ".mesh" recipe (docs/meshes.md), flat-shaded unless it asks for smooth solids.
 struct Mesh
 {
     static constexpr std::string_view Extension = ".mesh";

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numeric>
+#include <span>
+#include <tuple>
 
 namespace vexmoor
 {
@@ -13,6 +17,8 @@ namespace
 
 constexpr float LeastDoubledArea = 1e-9f;
 constexpr std::size_t MaxJoints = 32;
+/// Faces of a smooth solid that meet at less than this shade as one surface: five or more sides make a round one.
+constexpr float SmoothCreaseDegrees = 75.0f;
 
 std::uint8_t ToByte(float share)
 {
@@ -24,6 +30,51 @@ float FaceNoise(Vector3 normal, Vector3 point)
 {
     const auto rounded = [](float value) { return static_cast<int>(std::lround(value * 13.0f)); };
     return RecipeNoise(rounded(normal.x) * 31 + rounded(normal.y), rounded(normal.z), rounded(glm::dot(normal, point)));
+}
+
+/// The angle between a triangle's two edges at one of its corners.
+float CornerAngle(Vector3 corner, Vector3 next, Vector3 previous)
+{
+    return std::acos(
+        std::clamp(glm::dot(glm::normalize(next - corner), glm::normalize(previous - corner)), -1.0f, 1.0f));
+}
+
+/// Gives each corner the mean normal of the faces around it that bend from its own by less than the crease, each
+/// weighed by its angle there, so that the way a face was cut into triangles does not show. The sides of a round
+/// solid then shade as one surface while its ends and the sides of a box keep their edges.
+void SmoothNormals(std::span<MeshVertex> vertices)
+{
+    const float crease = std::cos(glm::radians(SmoothCreaseDegrees));
+    std::vector<float> angles(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+    {
+        const std::size_t first = i - i % 3;
+        angles[i] = CornerAngle(vertices[i].Position, vertices[first + (i + 1) % 3].Position,
+                                vertices[first + (i + 2) % 3].Position);
+    }
+    std::vector<Vector3> faces;
+    std::ranges::transform(vertices, std::back_inserter(faces), &MeshVertex::Normal);
+
+    std::vector<std::size_t> order(vertices.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto place = [&](std::size_t i) {
+        const Vector3 p = vertices[i].Position;
+        return std::tuple(p.x, p.y, p.z);
+    };
+    std::ranges::sort(order, {}, place);
+    for (auto start = order.begin(); start != order.end();)
+    {
+        const auto end = std::find_if(start, order.end(), [&](std::size_t i) { return place(i) != place(*start); });
+        for (const std::size_t corner : std::span(start, end))
+        {
+            Vector3 sum{};
+            for (const std::size_t other : std::span(start, end))
+                if (glm::dot(faces[other], faces[corner]) > crease)
+                    sum += faces[other] * angles[other];
+            vertices[corner].Normal = glm::normalize(sum);
+        }
+        start = end;
+    }
 }
 
 } // namespace
@@ -48,8 +99,11 @@ void MeshCanvas::Add(const Triangle& triangle, const Pen& pen)
 
 void MeshCanvas::Add(const Solid& solid, const Pen& pen, Vector3 offset)
 {
+    const std::size_t first = _mesh.Vertices.size();
     for (const auto& [a, b, c] : solid)
         Add(Triangle{a + offset, b + offset, c + offset}, pen);
+    if (pen.Smooth)
+        SmoothNormals(std::span(_mesh.Vertices).subspan(first));
 }
 
 std::uint8_t MeshCanvas::JointIndex(const Statement& statement, const std::string& name, std::optional<Vector3> pivot)

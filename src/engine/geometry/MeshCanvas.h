@@ -19,6 +19,8 @@ struct Pen
     float Glow = 0.0f;
     /// Each face is made up to this much lighter or darker.
     float Vary = 0.0f;
+    /// Each solid is shaded as a curved surface wherever its faces meet at a shallow angle, as a rope or a pipe is.
+    bool Smooth = false;
     std::uint8_t Joint = 0;
     bool Mirrored = false;
 };
@@ -31,6 +33,7 @@ public:
 
     /// Triangles without area are left out.
     void Add(const Triangle& triangle, const Pen& pen);
+    /// With a smooth pen, its corners take the normals of the curved surface that its faces stand for.
     void Add(const Solid& solid, const Pen& pen, Vector3 offset = {});
     /// The index of the joint, which is added when the name is new. Its first mention must give the pivot.
     std::uint8_t JointIndex(const Statement& statement, const std::string& name, std::optional<Vector3> pivot);

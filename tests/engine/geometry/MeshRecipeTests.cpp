@@ -73,6 +73,36 @@ TEST(MeshRecipe, MirroringMakesTheOtherSidesJoint)
         EXPECT_EQ(vertex.Joint, vertex.Position.y < 1.0f ? 0 : vertex.Position.x > 0.0f ? 1 : 2);
 }
 
+TEST(MeshRecipe, SmoothSolidsShadeRoundSidesButKeepTheirEdges)
+{
+    // A smooth cylinder's sides point away from its axis, however its faces were cut; its ends stay flat.
+    const Mesh cylinder = Build("cylinder 1 2 sides=7 smooth=1 rot=0,20,0");
+    int sides = 0;
+    for (const MeshVertex& corner : cylinder.Vertices)
+    {
+        const Vector3 outwards = glm::normalize(Vector3(corner.Position.x, 0.0f, corner.Position.z));
+        if (std::abs(corner.Normal.y) > 0.999f)
+            continue;
+        ++sides;
+        EXPECT_LT(glm::distance(corner.Normal, outwards), 1e-4f);
+    }
+    EXPECT_EQ(sides, 7 * 6);
+
+    // Faces at right angles keep their own normals, and without the option nothing is smoothed.
+    for (const char* text : {"box 1,2,3 smooth=1", "cylinder 1 2 sides=7"})
+    {
+        const Mesh flat = Build(text);
+        for (std::size_t i = 0; i < flat.Vertices.size(); i += 3)
+        {
+            const MeshVertex* corner = &flat.Vertices[i];
+            const Vector3 face = glm::normalize(
+                glm::cross(corner[1].Position - corner[0].Position, corner[2].Position - corner[0].Position));
+            for (int k = 0; k < 3; ++k)
+                EXPECT_LT(glm::distance(corner[k].Normal, face), 1e-4f) << text;
+        }
+    }
+}
+
 TEST(MeshRecipe, TerrainPaintFollowsItsBordersAndLeavesNoHoles)
 {
     const Mesh mesh =
