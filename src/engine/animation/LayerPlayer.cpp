@@ -134,12 +134,20 @@ void LayerPlayer::Sample()
             continue;
         const AnimationClip& clip = _controller->Clips[State().Points[i].Clip];
         const float time = clip.Loops ? _progress - std::floor(_progress) : std::min(_progress, 1.0f);
+        // The tracks of a clip mostly share one count of samples, and so the place between two of them.
+        std::size_t count = 0;
+        std::size_t index = 0;
+        float between = 0.0f;
         for (const AnimationTrack& track : clip.Tracks)
         {
-            const float position = time * static_cast<float>(track.Samples.size() - 1);
-            const std::size_t index = std::min(static_cast<std::size_t>(position), track.Samples.size() - 2);
-            const JointOffset sample =
-                Blend(track.Samples[index], track.Samples[index + 1], position - static_cast<float>(index));
+            if (track.Samples.size() != count)
+            {
+                count = track.Samples.size();
+                const float position = time * static_cast<float>(count - 1);
+                index = std::min(static_cast<std::size_t>(position), count - 2);
+                between = position - static_cast<float>(index);
+            }
+            const JointOffset sample = Blend(track.Samples[index], track.Samples[index + 1], between);
             float& sum = _shown.Weights[track.Joint];
             sum += weight;
             _shown.Offsets[track.Joint] = Blend(_shown.Offsets[track.Joint], sample, weight / sum);
