@@ -159,21 +159,21 @@ const std::vector<CollisionWorld::Figure>& CollisionWorld::Figures()
 {
     if (_areFiguresHeld)
         return _figures;
+    // Searches between two steps ask for them again and again, so the rows are filled in the same pass.
     _figures.clear();
+    for (auto* row : {&_rows.X, &_rows.Y, &_rows.Z, &_rows.Reach, &_rows.SteppingReach})
+        row->clear();
     for (RigidBody* body : _bodies)
         if (!body->IsBullet())
-            _figures.push_back({body, body->Object().Position(), body->Reach(),
-                                Length(body->LastStep()) + Length(body->LeadOverObject())});
-    const auto row = [&](std::vector<float>& values, auto read) {
-        values.clear();
-        for (const Figure& figure : _figures)
-            values.push_back(read(figure));
-    };
-    row(_rows.X, [](const Figure& figure) { return figure.Center.x; });
-    row(_rows.Y, [](const Figure& figure) { return figure.Center.y; });
-    row(_rows.Z, [](const Figure& figure) { return figure.Center.z; });
-    row(_rows.Reach, [](const Figure& figure) { return figure.Reach; });
-    row(_rows.SteppingReach, [](const Figure& figure) { return figure.Reach + figure.Drift; });
+        {
+            const Figure& figure = _figures.emplace_back(body, body->Object().Position(), body->Reach(),
+                                                         Length(body->LastStep()) + Length(body->LeadOverObject()));
+            _rows.X.push_back(figure.Center.x);
+            _rows.Y.push_back(figure.Center.y);
+            _rows.Z.push_back(figure.Center.z);
+            _rows.Reach.push_back(figure.Reach);
+            _rows.SteppingReach.push_back(figure.Reach + figure.Drift);
+        }
     _rows.Near.resize(_figures.size());
     return _figures;
 }
