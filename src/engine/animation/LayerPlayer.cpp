@@ -111,7 +111,8 @@ void LayerPlayer::WeighClips(std::span<const float> parameters)
         const Vector2 offset = (at - points[i].At) * state.BlendScale;
         const Vector2* spans = &state.Spans[i * points.size()];
         const float* sqrLengths = &state.SpanSqrLengths[i * points.size()];
-        for (std::size_t other = 0; other < points.size() && weight > 0.0f; ++other)
+        // Below the least weight a point is dropped whatever the other points say, so they need not be asked.
+        for (std::size_t other = 0; other < points.size() && weight >= LeastPointWeight; ++other)
             if (spans[other] != Vector2(0.0f))
                 weight = std::min(weight, 1.0f - glm::dot(offset, spans[other]) / sqrLengths[other]);
         if (weight < LeastPointWeight)
