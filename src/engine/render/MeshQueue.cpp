@@ -43,7 +43,7 @@ MeshQueue::MeshQueue()
         glVertexAttrib4fv(location++, &row.x);
 }
 
-const StaticBatch& MeshQueue::UpdateStatic(const Stage& stage)
+StaticBatch& MeshQueue::UpdateStatic(const Stage& stage)
 {
     if (_batch && _batchVersion == stage.StaticVersion)
         return *_batch;

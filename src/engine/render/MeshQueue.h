@@ -33,7 +33,7 @@ public:
     MeshQueue();
 
     /// Merges the static meshes again if they have changed.
-    const StaticBatch& UpdateStatic(const Stage& stage);
+    StaticBatch& UpdateStatic(const Stage& stage);
     /// Fills the three lists with what is not merged; `shadowed` is where casters are wanted, if anywhere.
     void Gather(const Stage& stage, const ViewPoint& view, float sizePerMetre, const Frustum* shadowed);
     /// Runs of one mesh go as one instanced draw, each after a call of `prepare`. Gives the triangles drawn.

@@ -34,8 +34,13 @@ inline std::string Prelude(std::string_view defines, int fogMode, int shadowMaps
     return fmt::format("{}\n#define FOG {}\n#define SHADOWS {}\n{}", defines, fogMode, shadowMaps, Common);
 }
 
-/// With CASTER it only places the vertex. SHADOWS is how many of the two shadow maps are read.
+/// With CASTER it only places the vertex. SHADOWS is how many of the two shadow maps are read. Of the merged world,
+/// IN_SUN skips the static map where it lights all of a triangle, and IN_SHADE reads neither where it shades all.
+/// An opaque surface that reads no map needs one colour of the two, and passes it on with the fog in one output.
 constexpr std::string_view SurfaceVertex = R"(
+#if SHADOWS == 0 && !defined(TRANSLUCENT) && !defined(CASTER)
+#define ONE_COLOUR
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -49,7 +54,9 @@ uniform vec3 uEye;
 uniform mat4 uWorldToShadow;
 uniform float uShadowLift;
 uniform vec4 uSurface; // unlit, two-sided, covers what is behind, fogged
-#ifndef CASTER
+#ifdef ONE_COLOUR
+out vec4 vColor; // fog last
+#elif !defined(CASTER)
 out vec4 vLit; // alpha last
 out vec4 vShaded; // fog last
 #if SHADOWS > 0
@@ -77,8 +84,15 @@ void main()
     float dark = max(1.0 - 1.6 * max(color.r, max(color.g, color.b)), 0.0) * (1.0 - uSurface.x);
     color.rgb += dark * 0.055 * max(facing + normal.y * 0.5, 0.0);
     float glow = max(min(aNormal.w, 1.0), uSurface.x);
+    float fog = dot(uFogPlane, world) * uSurface.w;
+#if defined(ONE_COLOUR) && defined(IN_SHADE)
+    vColor = vec4(color.rgb * mix(sqrt(ambient), vec3(1.0), glow), fog);
+#elif defined(ONE_COLOUR)
+    vColor = vec4(color.rgb * mix(sqrt(ambient + uSunLight * max(facing, 0.0)), vec3(1.0), glow), fog);
+#else
     vLit = vec4(color.rgb * mix(sqrt(ambient + uSunLight * max(facing, 0.0)), vec3(1.0), glow), color.a);
-    vShaded = vec4(color.rgb * mix(sqrt(ambient), vec3(1.0), glow), dot(uFogPlane, world) * uSurface.w);
+    vShaded = vec4(color.rgb * mix(sqrt(ambient), vec3(1.0), glow), fog);
+#endif
 #if SHADOWS > 0
     vShadow = (uWorldToShadow * vec4(world.xyz + normal * uShadowLift * (1.0 - 0.7 * normal.y), 1.0)).xyz;
 #endif
@@ -89,6 +103,13 @@ void main()
 constexpr std::string_view SurfaceFragment = R"(
 #ifdef CASTER
 void main() {}
+#elif SHADOWS == 0 && !defined(TRANSLUCENT) // ONE_COLOUR
+in vec4 vColor;
+out vec4 oColor;
+void main()
+{
+    oColor = vec4(mix(uFogColor, vColor.rgb, Clearness(vColor.w)), 1.0);
+}
 #else
 in vec4 vLit;
 in vec4 vShaded;
@@ -105,8 +126,12 @@ void main()
 {
     vec3 color = vLit.rgb;
 #if SHADOWS > 0
+#ifdef IN_SUN
+    float sun = 1.0;
+#else
     // Two readings, apart along both axes, take the steps out of a coarse map's edges.
     float sun = 0.5 * (texture(uStaticShadows, vShadow + uShadowBlur) + texture(uStaticShadows, vShadow - uShadowBlur));
+#endif
 #if SHADOWS > 1
     sun *= texture(uMovingShadows, vec3(vShadow.xy * uStaticToMoving.xy + uStaticToMoving.zw, vShadow.z));
 #endif
@@ -120,6 +145,25 @@ void main()
 #endif
 }
 #endif
+)";
+
+/// Copies a band of a depth map into colours, the depth's 16 bits in red and green, for reading back.
+constexpr std::string_view DepthCopyVertex = R"(
+void main()
+{
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view DepthCopyFragment = R"(
+uniform highp sampler2D uDepths;
+uniform int uFirstRow;
+out vec4 oColor;
+void main()
+{
+    float steps = floor(texelFetch(uDepths, ivec2(gl_FragCoord.xy) + ivec2(0, uFirstRow), 0).r * 65535.0 + 0.5);
+    oColor = vec4(floor(steps / 256.0), mod(steps, 256.0), 0.0, 255.0) / 255.0;
+}
 )";
 
 /// The dome and its clouds are directions, drawn at the far plane.

@@ -32,6 +32,8 @@ constexpr float EyeHeight = 2;
 /// Against surfaces shading themselves: how many texels a receiver is lifted, and a caster pushed along its slope.
 constexpr float LiftTexels = 1.3f;
 constexpr float SlopeTexels = 2;
+/// The static map comes back from the device in bands of this many rows.
+constexpr int CopiedRows = 256;
 
 /// From a map's clip space to its texture coordinates, inside the clear rim.
 Matrix4 ToTexture(const gl::DepthMap& map)
@@ -48,16 +50,18 @@ void Resize(std::optional<gl::DepthMap>& map, int size)
 
 } // namespace
 
-Shadows::Shadows() : _caster(shaders::SurfaceVertex, shaders::SurfaceFragment, shaders::Prelude("#define CASTER", 0, 0))
+Shadows::Shadows()
+    : _caster(shaders::SurfaceVertex, shaders::SurfaceFragment, shaders::Prelude("#define CASTER", 0, 0)),
+      _copier(shaders::DepthCopyVertex, shaders::DepthCopyFragment)
 {
 }
 
-void Shadows::UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 toSun, float range,
+bool Shadows::UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 toSun, float range,
                            const QualityLevel& quality)
 {
     const std::tuple wanted(version, toSun, range, quality.StaticShadowSize);
     if (std::exchange(_drawnFor, wanted) == wanted)
-        return;
+        return false;
 
     const Vector2 slant = Vector2(toSun.x, toSun.z) / std::max(toSun.y, LowestSun);
     _shear = Matrix4({1, 0, 0, 0}, {-slant.x, -slant.y, -1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1});
@@ -69,6 +73,45 @@ void Shadows::UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 t
     const auto size = static_cast<int>(std::bit_ceil(static_cast<unsigned>(_staticArea.Side / FinestTexel)));
     Resize(_static, std::clamp(size, SmallestMap, quality.StaticShadowSize));
     Draw(*_static, _staticArea, false, [&] { batch.DrawCasters(); });
+    return true;
+}
+
+StaticShadowCopy Shadows::CopyStatic() const
+{
+    const int size = _static.value().Size();
+    StaticShadowCopy copy{size,
+                          std::vector<std::uint16_t>(static_cast<size_t>(size) * static_cast<size_t>(size)),
+                          ToTexture(*_static) * ToClip(_staticArea),
+                          LiftTexels * _staticArea.Side / static_cast<float>(size),
+                          0.5f,
+                          std::get<Vector3>(_drawnFor)};
+
+    // A depth texture can only be looked at without its comparison, and then only texel by texel.
+    _static->Bind(StaticUnit);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const int rows = std::min(size, CopiedRows);
+    const gl::Target band({.Size = {size, rows}, .Alpha = true});
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size * rows) * 4);
+    gl::SetState(gl::EBlend::Opaque, gl::EDepth::Ignore, false);
+    _copier.Use();
+    _copier.Set("uDepths", static_cast<int>(StaticUnit));
+    glBindVertexArray(0);
+    for (int first = 0; first < size; first += rows)
+    {
+        gl::DrawInto(band.Id(), {size, rows});
+        _copier.Set("uFirstRow", first);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glReadPixels(0, 0, size, rows, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        for (size_t texel = 0; texel < static_cast<size_t>(size * rows); ++texel)
+            copy.Depths[static_cast<size_t>(first * size) + texel] =
+                static_cast<std::uint16_t>(bytes[texel * 4] << 8 | bytes[texel * 4 + 1]);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return copy;
 }
 
 Frustum Shadows::PlaceMoving(const ViewPoint& view, const QualityLevel& quality)

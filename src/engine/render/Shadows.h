@@ -6,6 +6,7 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Sunlight.h"
 #include "engine/render/ViewPoint.h"
 
 #include <functional>
@@ -21,9 +22,11 @@ class Shadows
 public:
     Shadows();
 
-    /// Draws the static map again if the batch's version, the sun or the quality has changed.
-    void UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 toSun, float range,
+    /// Draws the static map again if the batch's version, the sun or the quality has changed, and tells if it did.
+    bool UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 toSun, float range,
                       const QualityLevel& quality);
+    /// Reads the static map back from the device: slow, for once after it has been drawn.
+    StaticShadowCopy CopyStatic() const;
     /// Lays the moving map before the camera, and gives the space whose casters it holds.
     Frustum PlaceMoving(const ViewPoint& view, const QualityLevel& quality);
     /// Calls `drawCasters` with the moving map as the target.
@@ -43,6 +46,7 @@ private:
     void Draw(const gl::DepthMap& map, const Area& area, bool cull, const std::function<void()>& drawCasters) const;
 
     gl::Shader _caster;
+    gl::Shader _copier;
     std::optional<gl::DepthMap> _static;
     std::optional<gl::DepthMap> _moving;
     Area _staticArea;

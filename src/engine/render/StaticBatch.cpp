@@ -5,8 +5,11 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <future>
+#include <thread>
 #include <tuple>
 
 namespace vexmoor
@@ -18,6 +21,8 @@ constexpr float ChunkSide = 24.0f;
 /// Walls darken towards the ground, which stands in for the sky light that they lose there.
 constexpr float FootShade = 0.84f;
 constexpr float FootHeight = 3.0f;
+/// Triangles that one thread takes at a time when they are sorted by sunlight.
+constexpr std::size_t SortedTogether = 512;
 
 struct ChunkKey
 {
@@ -166,8 +171,8 @@ StaticBatch::StaticBatch(std::span<const Item> items)
         return std::tie(a.Key, b.Size) < std::tie(b.Key, a.Size);
     });
 
-    std::vector<SurfaceVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<SurfaceVertex>& vertices = _vertices;
+    std::vector<std::uint32_t>& indices = _indices;
     /// Of each chunk.
     std::vector<std::vector<Run>> runs;
     for (const Fragment* previous = nullptr; const Fragment& fragment : fragments)
@@ -175,7 +180,7 @@ StaticBatch::StaticBatch(std::span<const Item> items)
         const ChunkKey& key = fragment.Key;
         if (!previous || previous->Key != key)
         {
-            _chunks.push_back({key.Layer, key.CastsShadows, {{0, indices.size(), {}}}, {}});
+            _chunks.push_back({key.Layer, key.CastsShadows, {{0, indices.size(), {}, {}}}, {}});
             runs.emplace_back();
         }
         previous = &fragment;
@@ -203,11 +208,11 @@ StaticBatch::StaticBatch(std::span<const Item> items)
                 AddLevel(copy, runs[chunk][run].Size, ends[run]);
         }
     _geometry.SetVertices(vertices);
-    _geometry.SetIndices(indices);
+    SortBySunlight(nullptr);
 }
 
 std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
-                              const std::function<void(const Extent&)>& prepare) const
+                              const std::function<void(const Extent&, ESunlight)>& prepare) const
 {
     std::vector<std::pair<float, const Chunk*>> seen;
     for (const Chunk& chunk : _chunks)
@@ -216,21 +221,23 @@ std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
     std::ranges::sort(seen);
 
     std::size_t drawn = 0;
-    for (const auto& [distance, chunk] : seen)
-    {
-        const float smallest = distance * sizePerMetre;
-        const Copy& copy = *std::prev(std::ranges::partition_point(
-            chunk->Copies, [&](const Copy& each) { return each.Cell <= smallest * CellShareOfDetail; }));
-        const auto end =
-            std::ranges::partition_point(copy.Levels, [&](const Level& level) { return level.Size >= smallest; });
-        if (end == copy.Levels.begin() || std::prev(end)->EndIndex == copy.FirstIndex)
-            continue;
-        const std::size_t count = std::prev(end)->EndIndex - copy.FirstIndex;
-        if (prepare)
-            prepare(chunk->Box);
-        _geometry.Draw(copy.FirstIndex, count);
-        drawn += count / 3;
-    }
+    for (std::size_t sunlight = 0; sunlight < SunlightKinds; ++sunlight)
+        for (const auto& [distance, chunk] : seen)
+        {
+            const float smallest = distance * sizePerMetre;
+            const Copy& copy = *std::prev(std::ranges::partition_point(
+                chunk->Copies, [&](const Copy& each) { return each.Cell <= smallest * CellShareOfDetail; }));
+            const SunlitRun& run = copy.Runs[sunlight];
+            const auto end =
+                std::ranges::partition_point(run.Levels, [&](const Level& level) { return level.Size >= smallest; });
+            if (end == run.Levels.begin() || std::prev(end)->EndIndex == run.FirstIndex)
+                continue;
+            const std::size_t count = std::prev(end)->EndIndex - run.FirstIndex;
+            if (prepare)
+                prepare(chunk->Box, static_cast<ESunlight>(sunlight));
+            _geometry.Draw(run.FirstIndex, count);
+            drawn += count / 3;
+        }
     return drawn;
 }
 
@@ -239,6 +246,59 @@ void StaticBatch::DrawCasters() const
     for (const Chunk& chunk : _chunks)
         if (const Copy& exact = chunk.Copies.front(); chunk.CastsShadows)
             _geometry.Draw(exact.FirstIndex, exact.Levels.back().EndIndex - exact.FirstIndex);
+}
+
+void StaticBatch::SortBySunlight(const std::function<ESunlight(const std::array<const SurfaceVertex*, 3>&)>& sunlightOf)
+{
+    std::vector<ESunlight> sunlight(_indices.size() / 3, ESunlight::Mixed);
+    if (sunlightOf)
+    {
+        // Some hundred texels of the map a triangle: a battle's island would hold up its first frame for too long.
+        std::atomic<std::size_t> next = 0;
+        std::vector<std::future<void>> workers(std::max(std::thread::hardware_concurrency(), 1U));
+        for (auto& worker : workers)
+            worker = std::async(std::launch::async, [&] {
+                for (std::size_t first = next.fetch_add(SortedTogether); first < sunlight.size();
+                     first = next.fetch_add(SortedTogether))
+                    for (std::size_t i = first; i < std::min(first + SortedTogether, sunlight.size()); ++i)
+                        sunlight[i] = sunlightOf({&_vertices[_indices[i * 3]], &_vertices[_indices[i * 3 + 1]],
+                                                  &_vertices[_indices[i * 3 + 2]]});
+            });
+        for (auto& worker : workers)
+            worker.get();
+    }
+
+    // Each copy's triangles stay within its own run of the indices.
+    std::vector<std::uint32_t> sorted = _indices;
+    std::array<std::vector<std::uint32_t>, SunlightKinds> kinds;
+    for (Chunk& chunk : _chunks)
+        for (Copy& copy : chunk.Copies)
+        {
+            std::array<std::vector<std::pair<float, std::size_t>>, SunlightKinds> levels;
+            std::size_t first = copy.FirstIndex;
+            for (const Level& level : copy.Levels)
+            {
+                for (; first < level.EndIndex; first += 3)
+                    std::ranges::copy(std::span(_indices).subspan(first, 3),
+                                      std::back_inserter(kinds[static_cast<std::size_t>(sunlight[first / 3])]));
+                for (std::size_t kind = 0; kind < SunlightKinds; ++kind)
+                    if (levels[kind].empty() || levels[kind].back().second < kinds[kind].size())
+                        levels[kind].emplace_back(level.Size, kinds[kind].size());
+            }
+            std::size_t place = copy.FirstIndex;
+            for (std::size_t kind = 0; kind < SunlightKinds; ++kind)
+            {
+                SunlitRun& run = copy.Runs[kind];
+                run = {place, {}};
+                for (const auto& [size, end] : levels[kind])
+                    if (end > 0)
+                        run.Levels.push_back({size, run.FirstIndex + end});
+                std::ranges::copy(kinds[kind], sorted.begin() + static_cast<std::ptrdiff_t>(place));
+                place += kinds[kind].size();
+                kinds[kind].clear();
+            }
+        }
+    _geometry.SetIndices(sorted);
 }
 
 void StaticBatch::AddLevel(Copy& copy, float size, std::size_t endIndex)

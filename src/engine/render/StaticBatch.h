@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DetailMesh.h"
+#include "engine/render/Sunlight.h"
 
 #include <functional>
 #include <span>
@@ -11,7 +12,8 @@ namespace vexmoor
 
 /// Meshes that never move, merged in world space and cut into chunks. As in a DetailMesh, a chunk's pieces go from
 /// large to small, so a chunk costs one draw that is the shorter the farther away it is. Far away, a chunk draws one
-/// of its coarse copies instead (see CoarseCopy.h).
+/// of its coarse copies instead (see CoarseCopy.h). Once sorted by sunlight, each copy holds three such runs, one for
+/// each kind of triangle, and costs up to three draws.
 class StaticBatch
 {
 public:
@@ -27,10 +29,14 @@ public:
     explicit StaticBatch(std::span<const Item> items);
 
     /// Near to far, leaving out pieces smaller than `sizePerMetre` times their distance, each chunk after a call of
-    /// `prepare` with its box. Gives the triangles drawn.
+    /// `prepare` with its box and its triangles' sunlight. Sorted, the chunks go once for each kind of sunlight, in the
+    /// order of ESunlight. Gives the triangles drawn.
     std::size_t Draw(const ViewPoint& view, float sizePerMetre,
-                     const std::function<void(const Extent&)>& prepare = nullptr) const;
+                     const std::function<void(const Extent&, ESunlight)>& prepare = nullptr) const;
     void DrawCasters() const;
+    /// Orders each copy's triangles by what `sunlightOf` says of their corners, which it asks from several threads at
+    /// once; without it, back as merged, all Mixed.
+    void SortBySunlight(const std::function<ESunlight(const std::array<const SurfaceVertex*, 3>&)>& sunlightOf);
     const Extent& CasterBox() const { return _casterBox; }
 
 private:
@@ -41,11 +47,20 @@ private:
     };
 
     /// The chunk's triangles with corners joined in cubes of `Cell` metres; 0 for the exact ones.
+    /// Triangles of one sunlight, large to small.
+    struct SunlitRun
+    {
+        std::size_t FirstIndex = 0;
+        std::vector<Level> Levels;
+    };
+
     struct Copy
     {
         float Cell;
         std::size_t FirstIndex;
+        /// As merged.
         std::vector<Level> Levels;
+        std::array<SunlitRun, SunlightKinds> Runs{};
     };
 
     struct Chunk
@@ -61,6 +76,9 @@ private:
     static void AddLevel(Copy& copy, float size, std::size_t endIndex);
 
     gl::Geometry _geometry = SurfaceVertex::MakeGeometry();
+    /// As merged, kept to sort the triangles again whenever the shadows come back or the sun turns.
+    std::vector<SurfaceVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
     std::vector<Chunk> _chunks;
     Extent _casterBox;
 };

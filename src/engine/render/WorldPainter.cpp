@@ -55,7 +55,7 @@ WorldPainter::WorldPainter(Engine& engine) : _engine(engine), _stage(engine.Get<
 
 void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, unsigned framebuffer, glm::ivec2 size)
 {
-    const StaticBatch& batch = _meshes.UpdateStatic(_stage);
+    StaticBatch& batch = _meshes.UpdateStatic(_stage);
     if (!camera)
     {
         gl::DrawInto(framebuffer, size);
@@ -71,14 +71,20 @@ void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, u
     if (quality.StaticShadowSize > 0 && hasMeshes)
     {
         Shadows& shadows = _shadows ? *_shadows : _shadows.emplace();
-        shadows.UpdateStatic(batch, _stage.StaticVersion, _toSun, _sun.ShadowRange, quality);
+        if (shadows.UpdateStatic(batch, _stage.StaticVersion, _toSun, _sun.ShadowRange, quality))
+        {
+            const StaticShadowCopy map = shadows.CopyStatic();
+            batch.SortBySunlight([&](const auto& corners) { return SunlightOf(map, corners); });
+        }
         _movingShadowArea = shadows.PlaceMoving(_view, quality);
         _meshes.Gather(_stage, _view, sizePerMetre, &*_movingShadowArea);
         shadows.DrawMoving([&] { _meshes.Submit(_meshes.Casters, [](const auto&) {}); });
     }
     else
     {
-        _shadows.reset();
+        // Without shadows, one draw of each chunk is cheaper than one for each kind of sunlight.
+        if (std::exchange(_shadows, std::nullopt))
+            batch.SortBySunlight(nullptr);
         _movingShadowArea.reset();
         _meshes.Gather(_stage, _view, sizePerMetre, nullptr);
     }
@@ -136,19 +142,30 @@ size_t WorldPainter::DrawMerged(const StaticBatch& batch, float sizePerMetre, bo
     ViewPoint clearView = _view;
     if (_air.Fog)
         clearView.Visible.EndAt(_view.Position + _view.Forward * _air.FogEnd, _view.Forward);
-    // A shadow map costs every pixel a reading, and most of the world lies beyond the small map of what moves.
-    const gl::Shader& staticOnly = Use(EShader::Opaque, withShadows ? 1 : 0);
-    SetSurface(staticOnly, {}, gl::EBlend::Opaque);
-    const gl::Shader& both = Use(EShader::Opaque, withShadows ? 2 : 0);
-    SetSurface(both, {}, gl::EBlend::Opaque);
+    const auto ready = [&](int shadowMaps, ESunlight sunlight) {
+        const gl::Shader& shader = Use(EShader::Opaque, shadowMaps, sunlight);
+        SetSurface(shader, {}, gl::EBlend::Opaque);
+        return &shader;
+    };
     if (!withShadows || !_movingShadowArea)
+    {
+        ready(withShadows ? 1 : 0, ESunlight::Mixed);
         return batch.Draw(clearView, sizePerMetre);
+    }
 
-    const gl::Shader* current = &both;
-    return batch.Draw(clearView, sizePerMetre, [&](const Extent& box) {
+    // A shadow map costs every pixel a reading, and most of the world lies beyond the small map of what moves. Each
+    // kind of sunlight, and whether the moving map reaches, has its shader.
+    const gl::Shader* inShade = ready(0, ESunlight::InShade);
+    const std::array<std::array<const gl::Shader*, 2>, SunlightKinds> shaders{{
+        {inShade, inShade},
+        {ready(0, ESunlight::Mixed), ready(2, ESunlight::InSun)},
+        {ready(1, ESunlight::Mixed), ready(2, ESunlight::Mixed)},
+    }};
+    const gl::Shader* current = shaders.back().back();
+    return batch.Draw(clearView, sizePerMetre, [&](const Extent& box, ESunlight sunlight) {
         // Receivers are lifted off their surface before they look into the maps.
         const Extent reach{box.Min - MovingShadowMargin, box.Max + MovingShadowMargin};
-        const gl::Shader* wanted = _movingShadowArea->Touches(reach) ? &both : &staticOnly;
+        const gl::Shader* wanted = shaders[static_cast<size_t>(sunlight)][_movingShadowArea->Touches(reach) ? 1 : 0];
         if (std::exchange(current, wanted) != wanted)
             wanted->Use();
     });
@@ -176,16 +193,18 @@ size_t WorldPainter::DrawTranslucent()
     return triangles - 1;
 }
 
-const gl::Shader& WorldPainter::Use(EShader kind, int shadowMaps)
+const gl::Shader& WorldPainter::Use(EShader kind, int shadowMaps, ESunlight sunlight)
 {
-    const std::tuple key(kind, _air.FogMode, shadowMaps);
+    const std::tuple key(kind, _air.FogMode, shadowMaps, sunlight);
     if (!_shaders.contains(key))
     {
         using namespace shaders;
         constexpr std::array Vertex{shaders::SurfaceVertex, shaders::SurfaceVertex, SkyVertex, SpriteVertex};
         constexpr std::array Fragment{SurfaceFragment, SurfaceFragment, SkyFragment, SpriteFragment};
-        const std::string prelude = Prelude(kind == EShader::Translucent ? "#define TRANSLUCENT" : "",
-                                            static_cast<int>(_air.FogMode), shadowMaps);
+        constexpr std::array Sunlight{"#define IN_SHADE\n", "#define IN_SUN\n", ""};
+        const std::string defines = fmt::format("{}{}", kind == EShader::Translucent ? "#define TRANSLUCENT\n" : "",
+                                                Sunlight[static_cast<size_t>(sunlight)]);
+        const std::string prelude = Prelude(defines, static_cast<int>(_air.FogMode), shadowMaps);
         _shaders.try_emplace(key, Vertex[static_cast<size_t>(kind)], Fragment[static_cast<size_t>(kind)], prelude);
     }
 

@@ -37,12 +37,13 @@ private:
     /// Takes the frame's view, light and fog.
     void Begin(const Camera& camera, bool withFog);
     size_t DrawOpaque(const StaticBatch& batch, float sizePerMetre, bool withShadows);
-    /// Draws the merged world, reading the map of moving shadows only on chunks that it reaches.
+    /// Draws the merged world, reading the map of moving shadows only on chunks that it reaches, and the static map
+    /// only on triangles that it does not light or shade as a whole.
     size_t DrawMerged(const StaticBatch& batch, float sizePerMetre, bool withShadows);
     void DrawSky();
     size_t DrawTranslucent();
     /// Compiles it on first use, and gives it the frame's uniforms.
-    const gl::Shader& Use(EShader kind, int shadowMaps = 0);
+    const gl::Shader& Use(EShader kind, int shadowMaps = 0, ESunlight sunlight = ESunlight::Mixed);
 
     Engine& _engine;
     const Stage& _stage;
@@ -50,7 +51,7 @@ private:
     QuadPainter _quads;
     SkyDome _sky;
     std::optional<Shadows> _shadows;
-    std::map<std::tuple<EShader, EFogMode, int>, gl::Shader> _shaders;
+    std::map<std::tuple<EShader, EFogMode, int, ESunlight>, gl::Shader> _shaders;
 
     ViewPoint _view;
     Air _air;
