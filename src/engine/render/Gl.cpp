@@ -49,6 +49,35 @@ void Fill(GLenum target, const Name& buffer, std::span<const std::byte> bytes)
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
 }
 
+/// A buffer mapped for reading while this lives. It is bound where no vertex array keeps it, so that whatever is drawn
+/// meanwhile does not see it mapped.
+class LentBuffer
+{
+public:
+    LentBuffer(GLenum target, GLuint buffer, std::size_t bytes) : _target(target), _buffer(buffer)
+    {
+        glBindBuffer(target, buffer);
+        if (bytes > 0 && !(_start = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT)))
+            throw std::runtime_error("The graphics device cannot lend a buffer for reading");
+    }
+    LentBuffer(const LentBuffer&) = delete;
+    LentBuffer& operator=(const LentBuffer&) = delete;
+    ~LentBuffer()
+    {
+        if (!_start)
+            return;
+        glBindBuffer(_target, _buffer);
+        glUnmapBuffer(_target);
+    }
+
+    const void* Start() const { return _start; }
+
+private:
+    GLenum _target;
+    GLuint _buffer;
+    const void* _start = nullptr;
+};
+
 void Enable(GLenum capability, bool enabled)
 {
     (enabled ? glEnable : glDisable)(capability);
@@ -151,13 +180,24 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attr
 void Geometry::SetVertexBytes(std::span<const std::byte> bytes)
 {
     Fill(GL_ARRAY_BUFFER, _vertices, bytes);
+    _vertexBytes = bytes.size();
 }
 
 void Geometry::SetIndices(std::span<const std::uint32_t> indices)
 {
     glBindVertexArray(*_array);
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::as_bytes(indices));
+    _indexCount = indices.size();
     _indexed = true;
+}
+
+void Geometry::Read(
+    const std::function<void(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)>& read) const
+{
+    const LentBuffer vertices(GL_COPY_READ_BUFFER, *_vertices, _vertexBytes);
+    const LentBuffer indices(GL_COPY_WRITE_BUFFER, *_indices, _indexCount * sizeof(std::uint32_t));
+    read({static_cast<const std::byte*>(vertices.Start()), _vertexBytes},
+         {static_cast<const std::uint32_t*>(indices.Start()), _indexCount});
 }
 
 void Geometry::Draw(std::size_t first, std::size_t count) const

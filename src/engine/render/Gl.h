@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -84,6 +85,10 @@ public:
     void SetVertexBytes(std::span<const std::byte> bytes);
     void SetIndices(std::span<const std::uint32_t> indices);
 
+    /// Lends `read` what the device holds of the vertices and indices, without a copy, until it returns; it must not
+    /// draw with this geometry meanwhile.
+    void Read(const std::function<void(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)>&
+                  read) const;
     /// Draws a run of indices, or of vertices when no indices were set.
     void Draw(std::size_t first, std::size_t count) const;
     /// Draws once for each `rowsEach` rows, which take the shader locations after the vertex attributes.
@@ -95,6 +100,8 @@ private:
     Name _indices;
     Name _instances;
     unsigned _attributeCount;
+    std::size_t _vertexBytes = 0;
+    std::size_t _indexCount = 0;
     bool _indexed = false;
 };
 

@@ -147,7 +147,8 @@ void main()
 #endif
 )";
 
-/// Copies a band of a depth map into colours, the depth's 16 bits in red and green, for reading back.
+/// Copies a band of a depth map into colours, two texels a pixel, each depth's 16 bits high byte first, for reading
+/// back.
 constexpr std::string_view DepthCopyVertex = R"(
 void main()
 {
@@ -161,8 +162,10 @@ uniform int uFirstRow;
 out vec4 oColor;
 void main()
 {
-    float steps = floor(texelFetch(uDepths, ivec2(gl_FragCoord.xy) + ivec2(0, uFirstRow), 0).r * 65535.0 + 0.5);
-    oColor = vec4(floor(steps / 256.0), mod(steps, 256.0), 0.0, 255.0) / 255.0;
+    ivec2 texel = ivec2(int(gl_FragCoord.x) * 2, int(gl_FragCoord.y) + uFirstRow);
+    vec2 depths = vec2(texelFetch(uDepths, texel, 0).r, texelFetch(uDepths, texel + ivec2(1, 0), 0).r);
+    vec2 steps = floor(depths * 65535.0 + 0.5);
+    oColor = vec4(floor(steps.x / 256.0), mod(steps.x, 256.0), floor(steps.y / 256.0), mod(steps.y, 256.0)) / 255.0;
 }
 )";
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace vexmoor
 {
@@ -32,8 +33,8 @@ constexpr float EyeHeight = 2;
 /// Against surfaces shading themselves: how many texels a receiver is lifted, and a caster pushed along its slope.
 constexpr float LiftTexels = 1.3f;
 constexpr float SlopeTexels = 2;
-/// The static map comes back from the device in bands of this many rows.
-constexpr int CopiedRows = 256;
+/// The static map comes back from the device in bands of this many rows: a few megabytes at a time.
+constexpr int CopiedRows = 128;
 
 /// From a map's clip space to its texture coordinates, inside the clear rim.
 Matrix4 ToTexture(const gl::DepthMap& map)
@@ -76,42 +77,44 @@ bool Shadows::UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 t
     return true;
 }
 
-StaticShadowCopy Shadows::CopyStatic() const
+StaticShadowLayout Shadows::StaticLayout() const
 {
     const int size = _static.value().Size();
-    StaticShadowCopy copy{size,
-                          std::vector<std::uint16_t>(static_cast<size_t>(size) * static_cast<size_t>(size)),
-                          ToTexture(*_static) * ToClip(_staticArea),
-                          LiftTexels * _staticArea.Side / static_cast<float>(size),
-                          0.5f,
-                          std::get<Vector3>(_drawnFor)};
+    return {size, ToTexture(*_static) * ToClip(_staticArea), LiftTexels * _staticArea.Side / static_cast<float>(size),
+            0.5f, std::get<Vector3>(_drawnFor)};
+}
 
+void Shadows::ReadStatic(const std::function<void(const StaticShadowBand&)>& look) const
+{
+    const int size = _static.value().Size();
     // A depth texture can only be looked at without its comparison, and then only texel by texel.
     _static->Bind(StaticUnit);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Each pixel of the band holds two texels' depths.
     const int rows = std::min(size, CopiedRows);
-    const gl::Target band({.Size = {size, rows}, .Alpha = true});
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(size * rows) * 4);
+    const glm::ivec2 pixels(size / 2, rows);
+    const gl::Target band({.Size = pixels, .Alpha = true});
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size * rows) * 2);
+    std::vector<std::uint16_t> depths(static_cast<size_t>(size * rows));
     gl::SetState(gl::EBlend::Opaque, gl::EDepth::Ignore, false);
     _copier.Use();
     _copier.Set("uDepths", static_cast<int>(StaticUnit));
     glBindVertexArray(0);
     for (int first = 0; first < size; first += rows)
     {
-        gl::DrawInto(band.Id(), {size, rows});
+        gl::DrawInto(band.Id(), pixels);
         _copier.Set("uFirstRow", first);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        glReadPixels(0, 0, size, rows, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-        for (size_t texel = 0; texel < static_cast<size_t>(size * rows); ++texel)
-            copy.Depths[static_cast<size_t>(first * size) + texel] =
-                static_cast<std::uint16_t>(bytes[texel * 4] << 8 | bytes[texel * 4 + 1]);
+        glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        for (size_t texel = 0; texel < depths.size(); ++texel)
+            depths[texel] = static_cast<std::uint16_t>(bytes[texel * 2] << 8 | bytes[texel * 2 + 1]);
+        look({first, depths});
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    return copy;
 }
 
 Frustum Shadows::PlaceMoving(const ViewPoint& view, const QualityLevel& quality)

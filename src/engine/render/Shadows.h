@@ -25,8 +25,11 @@ public:
     /// Draws the static map again if the batch's version, the sun or the quality has changed, and tells if it did.
     bool UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 toSun, float range,
                       const QualityLevel& quality);
-    /// Reads the static map back from the device: slow, for once after it has been drawn.
-    StaticShadowCopy CopyStatic() const;
+    /// Where the static map lies, once it has been drawn.
+    StaticShadowLayout StaticLayout() const;
+    /// Reads the static map back from the device band by band, each gone once `look` has seen it: slow, for once
+    /// after the map has been drawn.
+    void ReadStatic(const std::function<void(const StaticShadowBand&)>& look) const;
     /// Lays the moving map before the camera, and gives the space whose casters it holds.
     Frustum PlaceMoving(const ViewPoint& view, const QualityLevel& quality);
     /// Calls `drawCasters` with the moving map as the target.

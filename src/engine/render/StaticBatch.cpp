@@ -5,11 +5,8 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
-#include <future>
-#include <thread>
 #include <tuple>
 
 namespace vexmoor
@@ -21,8 +18,6 @@ constexpr float ChunkSide = 24.0f;
 /// Walls darken towards the ground, which stands in for the sky light that they lose there.
 constexpr float FootShade = 0.84f;
 constexpr float FootHeight = 3.0f;
-/// Triangles that one thread takes at a time when they are sorted by sunlight.
-constexpr std::size_t SortedTogether = 512;
 
 struct ChunkKey
 {
@@ -171,8 +166,8 @@ StaticBatch::StaticBatch(std::span<const Item> items)
         return std::tie(a.Key, b.Size) < std::tie(b.Key, a.Size);
     });
 
-    std::vector<SurfaceVertex>& vertices = _vertices;
-    std::vector<std::uint32_t>& indices = _indices;
+    std::vector<SurfaceVertex> vertices;
+    std::vector<std::uint32_t> indices;
     /// Of each chunk.
     std::vector<std::vector<Run>> runs;
     for (const Fragment* previous = nullptr; const Fragment& fragment : fragments)
@@ -208,7 +203,14 @@ StaticBatch::StaticBatch(std::span<const Item> items)
                 AddLevel(copy, runs[chunk][run].Size, ends[run]);
         }
     _geometry.SetVertices(vertices);
-    SortBySunlight(nullptr);
+    _geometry.SetIndices(indices);
+    _sunlight.assign(indices.size() / 3, ESunlight::Mixed);
+    for (Chunk& chunk : _chunks)
+        for (Copy& copy : chunk.Copies)
+            for (std::size_t kind = 0; kind < SunlightKinds; ++kind)
+                copy.Runs[kind] = {copy.FirstIndex, kind == static_cast<std::size_t>(ESunlight::Mixed)
+                                                        ? copy.Levels
+                                                        : std::vector<Level>{}};
 }
 
 std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
@@ -248,39 +250,42 @@ void StaticBatch::DrawCasters() const
             _geometry.Draw(exact.FirstIndex, exact.Levels.back().EndIndex - exact.FirstIndex);
 }
 
-void StaticBatch::SortBySunlight(const std::function<ESunlight(const std::array<const SurfaceVertex*, 3>&)>& sunlightOf)
+void StaticBatch::SortBySunlight(const std::function<std::vector<ESunlight>(const TriangleList&)>& sunlightOf)
 {
-    std::vector<ESunlight> sunlight(_indices.size() / 3, ESunlight::Mixed);
-    if (sunlightOf)
-    {
-        // Some hundred texels of the map a triangle: a battle's island would hold up its first frame for too long.
-        std::atomic<std::size_t> next = 0;
-        std::vector<std::future<void>> workers(std::max(std::thread::hardware_concurrency(), 1U));
-        for (auto& worker : workers)
-            worker = std::async(std::launch::async, [&] {
-                for (std::size_t first = next.fetch_add(SortedTogether); first < sunlight.size();
-                     first = next.fetch_add(SortedTogether))
-                    for (std::size_t i = first; i < std::min(first + SortedTogether, sunlight.size()); ++i)
-                        sunlight[i] = sunlightOf({&_vertices[_indices[i * 3]], &_vertices[_indices[i * 3 + 1]],
-                                                  &_vertices[_indices[i * 3 + 2]]});
-            });
-        for (auto& worker : workers)
-            worker.get();
-    }
+    std::vector<std::uint32_t> sorted;
+    _geometry.Read([&](std::span<const std::byte> vertexBytes, std::span<const std::uint32_t> drawn) {
+        const std::span vertices(reinterpret_cast<const SurfaceVertex*>(vertexBytes.data()),
+                                 vertexBytes.size() / sizeof(SurfaceVertex));
+        sorted = Regroup(drawn, sunlightOf ? sunlightOf({vertices, drawn}) : std::vector<ESunlight>{});
+    });
+    _geometry.SetIndices(sorted);
+}
 
-    // Each copy's triangles stay within its own run of the indices.
-    std::vector<std::uint32_t> sorted = _indices;
+std::vector<std::uint32_t> StaticBatch::Regroup(std::span<const std::uint32_t> drawn, std::span<const ESunlight> found)
+{
+    std::vector<std::uint32_t> sorted(drawn.size());
     std::array<std::vector<std::uint32_t>, SunlightKinds> kinds;
     for (Chunk& chunk : _chunks)
         for (Copy& copy : chunk.Copies)
         {
+            // Taken in the order merged, each triangle is the next one of the run that it is drawn in now. So the
+            // triangles of one sunlight keep that order, whichever sunlight they had before.
+            std::array<std::size_t, SunlightKinds> next{};
+            for (std::size_t kind = 0; kind < SunlightKinds; ++kind)
+                next[kind] = copy.Runs[kind].FirstIndex;
             std::array<std::vector<std::pair<float, std::size_t>>, SunlightKinds> levels;
             std::size_t first = copy.FirstIndex;
             for (const Level& level : copy.Levels)
             {
                 for (; first < level.EndIndex; first += 3)
-                    std::ranges::copy(std::span(_indices).subspan(first, 3),
-                                      std::back_inserter(kinds[static_cast<std::size_t>(sunlight[first / 3])]));
+                {
+                    ESunlight& sunlight = _sunlight[first / 3];
+                    std::size_t& from = next[static_cast<std::size_t>(sunlight)];
+                    sunlight = found.empty() ? ESunlight::Mixed : found[from / 3];
+                    std::ranges::copy(drawn.subspan(from, 3),
+                                      std::back_inserter(kinds[static_cast<std::size_t>(sunlight)]));
+                    from += 3;
+                }
                 for (std::size_t kind = 0; kind < SunlightKinds; ++kind)
                     if (levels[kind].empty() || levels[kind].back().second < kinds[kind].size())
                         levels[kind].emplace_back(level.Size, kinds[kind].size());
@@ -298,7 +303,7 @@ void StaticBatch::SortBySunlight(const std::function<ESunlight(const std::array<
                 kinds[kind].clear();
             }
         }
-    _geometry.SetIndices(sorted);
+    return sorted;
 }
 
 void StaticBatch::AddLevel(Copy& copy, float size, std::size_t endIndex)

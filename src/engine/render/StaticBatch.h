@@ -34,9 +34,9 @@ public:
     std::size_t Draw(const ViewPoint& view, float sizePerMetre,
                      const std::function<void(const Extent&, ESunlight)>& prepare = nullptr) const;
     void DrawCasters() const;
-    /// Orders each copy's triangles by what `sunlightOf` says of their corners, which it asks from several threads at
-    /// once; without it, back as merged, all Mixed.
-    void SortBySunlight(const std::function<ESunlight(const std::array<const SurfaceVertex*, 3>&)>& sunlightOf);
+    /// Orders each copy's triangles by what `sunlightOf` says of them, one answer for each triangle in the order in
+    /// which they are drawn now; without it, back as merged, all Mixed.
+    void SortBySunlight(const std::function<std::vector<ESunlight>(const TriangleList&)>& sunlightOf);
     const Extent& CasterBox() const { return _casterBox; }
 
 private:
@@ -46,7 +46,6 @@ private:
         std::size_t EndIndex;
     };
 
-    /// The chunk's triangles with corners joined in cubes of `Cell` metres; 0 for the exact ones.
     /// Triangles of one sunlight, large to small.
     struct SunlitRun
     {
@@ -54,6 +53,7 @@ private:
         std::vector<Level> Levels;
     };
 
+    /// The chunk's triangles with corners joined in cubes of `Cell` metres; 0 for the exact ones.
     struct Copy
     {
         float Cell;
@@ -75,10 +75,14 @@ private:
     /// Pieces of one size share a level.
     static void AddLevel(Copy& copy, float size, std::size_t endIndex);
 
+    /// Gives the indices with each copy's triangles sorted by `found`, their sunlight in the order in which `drawn`
+    /// holds them, or all Mixed if it is empty.
+    std::vector<std::uint32_t> Regroup(std::span<const std::uint32_t> drawn, std::span<const ESunlight> found);
+
+    /// Only the device keeps the vertices and indices; they are read back from it whenever the triangles are sorted.
     gl::Geometry _geometry = SurfaceVertex::MakeGeometry();
-    /// As merged, kept to sort the triangles again whenever the shadows come back or the sun turns.
-    std::vector<SurfaceVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    /// Of each triangle in the order merged, the run that it is drawn in.
+    std::vector<ESunlight> _sunlight;
     std::vector<Chunk> _chunks;
     Extent _casterBox;
 };

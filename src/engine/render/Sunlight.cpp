@@ -1,8 +1,11 @@
 #include "engine/render/Sunlight.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <thread>
 
 namespace vexmoor
 {
@@ -15,6 +18,8 @@ constexpr float DepthSlack = 2.0f / 65535;
 constexpr float FacingSlack = 1e-4f;
 /// Below this area, in square texels, a triangle looks at the sun edge-on and has no plane in the map.
 constexpr float EdgeOnArea = 1e-4f;
+/// Triangles that one thread takes at a time.
+constexpr std::size_t SortedTogether = 512;
 
 struct Reading
 {
@@ -25,7 +30,7 @@ struct Reading
 };
 
 /// What the surface shader's vertex stage works out for the map from a corner.
-Reading ReadingOf(const StaticShadowCopy& map, const SurfaceVertex& corner)
+Reading ReadingOf(const StaticShadowLayout& map, const SurfaceVertex& corner)
 {
     Vector3 normal(0);
     for (int axis = 0; axis < 3; ++axis)
@@ -42,90 +47,182 @@ float Cross(Vector2 a, Vector2 b)
     return a.x * b.y - a.y * b.x;
 }
 
-} // namespace
-
-ESunlight SunlightOf(const StaticShadowCopy& map, const std::array<const SurfaceVertex*, 3>& corners)
+/// What a triangle's texels say so far.
+struct Seen
 {
-    std::array<Reading, 3> readings;
-    for (size_t i = 0; i < 3; ++i)
-        readings[i] = ReadingOf(map, *corners[i]);
-    // Turned away from the sun at every corner, it looks the same in the sun and in the shade.
-    if (std::ranges::all_of(readings, [](const Reading& reading) { return reading.Facing < -FacingSlack; }))
-        return ESunlight::InShade;
+    bool Lit = false;
+    bool Shade = false;
+    /// A texel neither lights nor shades all of the triangle's readings of it.
+    bool Crossed = false;
 
-    // A reading at a point touches the four texels around it, and the pixel's two readings lie apart from the point.
-    const float reach = 1.0f + map.BlurTexels;
-    Vector2 low(std::numeric_limits<float>::max());
-    Vector2 high(std::numeric_limits<float>::lowest());
-    float nearest = 1;
-    float farthest = 0;
-    for (const Reading& reading : readings)
-    {
-        low = glm::min(low, reading.Texel);
-        high = glm::max(high, reading.Texel);
-        nearest = std::min(nearest, reading.Depth);
-        farthest = std::max(farthest, reading.Depth);
-    }
-    const int last = map.Size - 1;
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(low - reach)), 0);
-    const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil(high + reach)), last);
-    // Beyond the map, a reading takes its clear rim, which lights everything.
-    bool seenLit =
-        glm::any(glm::lessThan(low - reach, Vector2(0))) || glm::any(glm::greaterThan(high + reach, Vector2(last)));
-    bool seenShade = false;
+    bool Settled() const { return Crossed || (Lit && Shade); }
+};
 
-    const Vector2 a = readings[0].Texel;
-    const float area = Cross(readings[1].Texel - a, readings[2].Texel - a);
-    const bool edgeOn = std::abs(area) < EdgeOnArea;
-    // The depth's plane, and the edges pushed out by the reach along both axes: with the box, they bound the texels
-    // that a reading from inside the triangle touches.
-    Vector2 slope(0);
-    std::array<Vector3, 3> edges{};
-    if (!edgeOn)
+/// The texels that a triangle's readings of the map can touch, and how deep the readings are where they touch them.
+class Footprint
+{
+public:
+    Footprint(const StaticShadowLayout& map, const std::array<const SurfaceVertex*, 3>& corners) : _size(map.Size)
     {
-        const Vector2 ab = readings[1].Texel - a;
-        const Vector2 ac = readings[2].Texel - a;
-        const float dab = readings[1].Depth - readings[0].Depth;
-        const float dac = readings[2].Depth - readings[0].Depth;
-        slope = Vector2(dab * ac.y - dac * ab.y, dac * ab.x - dab * ac.x) / area;
+        for (size_t i = 0; i < 3; ++i)
+            _readings[i] = ReadingOf(map, *corners[i]);
+        TurnedAway =
+            std::ranges::all_of(_readings, [](const Reading& reading) { return reading.Facing < -FacingSlack; });
+
+        // A reading at a point touches the four texels around it, and the pixel's two readings lie apart from it.
+        const float reach = 1.0f + map.BlurTexels;
+        Vector2 low(std::numeric_limits<float>::max());
+        Vector2 high(std::numeric_limits<float>::lowest());
+        for (const Reading& reading : _readings)
+        {
+            low = glm::min(low, reading.Texel);
+            high = glm::max(high, reading.Texel);
+            _nearest = std::min(_nearest, reading.Depth);
+            _farthest = std::max(_farthest, reading.Depth);
+        }
+        const int last = map.Size - 1;
+        First = glm::max(glm::ivec2(glm::floor(low - reach)), 0);
+        End = glm::min(glm::ivec2(glm::ceil(high + reach)), last);
+        ReachesRim =
+            glm::any(glm::lessThan(low - reach, Vector2(0))) || glm::any(glm::greaterThan(high + reach, Vector2(last)));
+
+        const Vector2 a = _readings[0].Texel;
+        const float area = Cross(_readings[1].Texel - a, _readings[2].Texel - a);
+        _edgeOn = std::abs(area) < EdgeOnArea;
+        if (_edgeOn)
+            return;
+        // The depth's plane, and the edges pushed out by the reach along both axes: with the box, they bound the
+        // texels that a reading from inside the triangle touches.
+        const Vector2 ab = _readings[1].Texel - a;
+        const Vector2 ac = _readings[2].Texel - a;
+        const float dab = _readings[1].Depth - _readings[0].Depth;
+        const float dac = _readings[2].Depth - _readings[0].Depth;
+        _slope = Vector2(dab * ac.y - dac * ab.y, dac * ab.x - dab * ac.x) / area;
         for (size_t i = 0; i < 3; ++i)
         {
-            const Vector2 from = readings[i].Texel;
-            const Vector2 along = readings[(i + 1) % 3].Texel - from;
+            const Vector2 from = _readings[i].Texel;
+            const Vector2 along = _readings[(i + 1) % 3].Texel - from;
             Vector2 inward = Vector2(-along.y, along.x) * (area > 0 ? 1.0f : -1.0f);
             inward /= std::max(glm::length(inward), 1e-12f);
-            edges[i] = Vector3(inward, -Dot(inward, from) + reach * (std::abs(inward.x) + std::abs(inward.y)));
+            _edges[i] = Vector3(inward, -Dot(inward, from) + reach * (std::abs(inward.x) + std::abs(inward.y)));
         }
+        _spread = (std::abs(_slope.x) + std::abs(_slope.y)) * reach;
     }
-    const float spread = (std::abs(slope.x) + std::abs(slope.y)) * reach;
 
-    for (int y = first.y; y <= end.y; ++y)
-        for (int x = first.x; x <= end.x; ++x)
+    /// Turned away from the sun at every corner, it looks the same in the sun and in the shade.
+    bool TurnedAway = false;
+    /// Beyond the map, a reading takes its clear rim, which lights everything.
+    bool ReachesRim = false;
+    /// The corners of the texels' box, both inside it.
+    glm::ivec2 First{0};
+    glm::ivec2 End{0};
+
+    /// Adds what the band's texels say to what was seen before.
+    Seen Look(const StaticShadowBand& band, Seen seen) const
+    {
+        const int rows = static_cast<int>(band.Depths.size()) / _size;
+        const int top = std::max(First.y, band.FirstRow);
+        const int bottom = std::min(End.y, band.FirstRow + rows - 1);
+        for (int y = top; y <= bottom; ++y)
         {
-            const Vector2 texel(static_cast<float>(x), static_cast<float>(y));
-            float lowest = nearest;
-            float highest = farthest;
-            if (!edgeOn)
+            const auto row =
+                band.Depths.subspan(static_cast<size_t>((y - band.FirstRow) * _size), static_cast<size_t>(_size));
+            for (int x = First.x; x <= End.x; ++x)
             {
-                if (std::ranges::any_of(edges,
-                                        [&](const Vector3& edge) { return Dot(Vector2(edge), texel) + edge.z < 0; }))
-                    continue;
-                const float middle = readings[0].Depth + Dot(slope, texel - a);
-                lowest = std::max(lowest, middle - spread);
-                highest = std::min(highest, middle + spread);
+                const Vector2 texel(static_cast<float>(x), static_cast<float>(y));
+                float lowest = _nearest;
+                float highest = _farthest;
+                if (!_edgeOn)
+                {
+                    if (std::ranges::any_of(
+                            _edges, [&](const Vector3& edge) { return Dot(Vector2(edge), texel) + edge.z < 0; }))
+                        continue;
+                    const float middle = _readings[0].Depth + Dot(_slope, texel - _readings[0].Texel);
+                    lowest = std::max(lowest, middle - _spread);
+                    highest = std::min(highest, middle + _spread);
+                }
+                const float stored = static_cast<float>(row[static_cast<size_t>(x)]) / 65535.0f;
+                // The device clamps the depth that it compares to the map's range.
+                if (std::clamp(highest + DepthSlack, 0.0f, 1.0f) <= stored)
+                    seen.Lit = true;
+                else if (std::clamp(lowest - DepthSlack, 0.0f, 1.0f) > stored)
+                    seen.Shade = true;
+                else
+                    seen.Crossed = true;
+                if (seen.Settled())
+                    return seen;
             }
-            const float stored = static_cast<float>(map.Depths[static_cast<size_t>(y * map.Size + x)]) / 65535.0f;
-            // The device clamps the depth that it compares to the map's range.
-            if (std::clamp(highest + DepthSlack, 0.0f, 1.0f) <= stored)
-                seenLit = true;
-            else if (std::clamp(lowest - DepthSlack, 0.0f, 1.0f) > stored)
-                seenShade = true;
-            else
-                return ESunlight::Mixed;
-            if (seenLit && seenShade)
-                return ESunlight::Mixed;
         }
-    return seenShade ? ESunlight::InShade : ESunlight::InSun;
+        return seen;
+    }
+
+private:
+    int _size;
+    std::array<Reading, 3> _readings{};
+    float _nearest = 1;
+    float _farthest = 0;
+    bool _edgeOn = false;
+    Vector2 _slope{0};
+    std::array<Vector3, 3> _edges{};
+    float _spread = 0;
+};
+
+/// Calls `each` with every number below `count`, from as many threads as the machine has.
+template <class Each> void InParallel(std::size_t count, const Each& each)
+{
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> workers(std::max(std::thread::hardware_concurrency(), 1U));
+    for (auto& worker : workers)
+        worker = std::async(std::launch::async, [&] {
+            for (std::size_t first = next.fetch_add(SortedTogether); first < count;
+                 first = next.fetch_add(SortedTogether))
+                for (std::size_t i = first; i < std::min(first + SortedTogether, count); ++i)
+                    each(i);
+        });
+    for (auto& worker : workers)
+        worker.get();
+}
+
+} // namespace
+
+SunlightSorter::SunlightSorter(const StaticShadowLayout& map, const TriangleList& triangles)
+    : _map(map), _triangles(triangles), _tallies(triangles.Count())
+{
+    InParallel(_tallies.size(), [&](std::size_t triangle) {
+        const Footprint footprint(_map, _triangles.Corners(triangle));
+        Tally& tally = _tallies[triangle];
+        tally.SeenLit = footprint.ReachesRim && !footprint.TurnedAway;
+        tally.SeenShade = footprint.TurnedAway;
+        tally.Settled = footprint.TurnedAway || glm::any(glm::greaterThan(footprint.First, footprint.End));
+        tally.FirstRow = static_cast<std::uint16_t>(footprint.First.y);
+        tally.LastRow = static_cast<std::uint16_t>(footprint.End.y);
+    });
+}
+
+void SunlightSorter::Look(const StaticShadowBand& band)
+{
+    const int endRow = band.FirstRow + static_cast<int>(band.Depths.size()) / _map.Size;
+    InParallel(_tallies.size(), [&](std::size_t triangle) {
+        Tally& tally = _tallies[triangle];
+        if (tally.Settled || tally.LastRow < band.FirstRow || tally.FirstRow >= endRow)
+            return;
+        const Seen seen =
+            Footprint(_map, _triangles.Corners(triangle)).Look(band, {tally.SeenLit, tally.SeenShade, false});
+        tally.SeenLit = seen.Lit || seen.Crossed;
+        tally.SeenShade = seen.Shade || seen.Crossed;
+        tally.Settled = seen.Settled();
+    });
+}
+
+std::vector<ESunlight> SunlightSorter::Sunlight() const
+{
+    std::vector<ESunlight> sunlight(_tallies.size());
+    std::ranges::transform(_tallies, sunlight.begin(), [](const Tally& tally) {
+        if (tally.SeenShade)
+            return tally.SeenLit ? ESunlight::Mixed : ESunlight::InShade;
+        return ESunlight::InSun;
+    });
+    return sunlight;
 }
 
 } // namespace vexmoor

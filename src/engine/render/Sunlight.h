@@ -4,11 +4,15 @@
 // answer at every pixel: all in the sun or all in the shade. Such a triangle is drawn by a shader that reads nothing,
 // and only those that a shadow's edge crosses pay for readings of the map. The sorting has to be conservative: a
 // triangle is called lit or shaded only if every reading that its pixels could make agrees.
+//
+// The map is as large as the rest of the client's memory put together, so it comes back from the device in bands of
+// rows, and each band settles what it can of every triangle that reaches into it before the next one is read.
 
 #include "engine/render/DetailMesh.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vexmoor
@@ -23,12 +27,11 @@ enum class ESunlight : std::uint8_t
 };
 inline constexpr std::size_t SunlightKinds = 3;
 
-/// The static shadow map as the shader reads it, copied back from the device.
-struct StaticShadowCopy
+/// Where the static shadow map lies over the world, and how the surface shader reads it.
+struct StaticShadowLayout
 {
+    /// Texels along each side.
     int Size = 0;
-    /// Row by row from v = 0, as stored.
-    std::vector<std::uint16_t> Depths;
     /// From the world to the map's texture coordinates, with the depth to compare in z.
     Matrix4 WorldToShadow{1};
     /// How far a receiver is lifted off its surface along its normal before it looks into the map, in metres.
@@ -38,7 +41,56 @@ struct StaticShadowCopy
     Vector3 ToSun{0, 1, 0};
 };
 
-/// How the map lights a triangle of world-space vertices, drawn with the merged world's surface shader.
-ESunlight SunlightOf(const StaticShadowCopy& map, const std::array<const SurfaceVertex*, 3>& corners);
+/// Whole rows of the static map's depths, copied back from the device.
+struct StaticShadowBand
+{
+    /// Rows count from v = 0, as stored.
+    int FirstRow = 0;
+    /// Row by row, each as long as the map is wide.
+    std::span<const std::uint16_t> Depths;
+};
+
+/// Triangles by the indices of their corners.
+struct TriangleList
+{
+    std::span<const SurfaceVertex> Vertices;
+    std::span<const std::uint32_t> Indices;
+
+    std::size_t Count() const { return Indices.size() / 3; }
+    std::array<const SurfaceVertex*, 3> Corners(std::size_t triangle) const
+    {
+        return {&Vertices[Indices[triangle * 3]], &Vertices[Indices[triangle * 3 + 1]],
+                &Vertices[Indices[triangle * 3 + 2]]};
+    }
+};
+
+/// Sorts triangles of world-space vertices, drawn with the merged world's surface shader, by how the map lights them.
+/// It is shown every band of the map once, in any order, and works on several threads at once.
+class SunlightSorter
+{
+public:
+    /// Keeps the triangles' spans, and only reads them.
+    SunlightSorter(const StaticShadowLayout& map, const TriangleList& triangles);
+
+    void Look(const StaticShadowBand& band);
+    /// Of each triangle in order, once every band has been looked at.
+    std::vector<ESunlight> Sunlight() const;
+
+private:
+    /// What the texels seen so far say of a triangle.
+    struct Tally
+    {
+        std::uint16_t FirstRow = 0;
+        std::uint16_t LastRow = 0;
+        bool SeenLit = false;
+        bool SeenShade = false;
+        /// Nothing that is still to come can change its sunlight.
+        bool Settled = false;
+    };
+
+    StaticShadowLayout _map;
+    TriangleList _triangles;
+    std::vector<Tally> _tallies;
+};
 
 } // namespace vexmoor

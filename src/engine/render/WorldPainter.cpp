@@ -72,10 +72,11 @@ void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, u
     {
         Shadows& shadows = _shadows ? *_shadows : _shadows.emplace();
         if (shadows.UpdateStatic(batch, _stage.StaticVersion, _toSun, _sun.ShadowRange, quality))
-        {
-            const StaticShadowCopy map = shadows.CopyStatic();
-            batch.SortBySunlight([&](const auto& corners) { return SunlightOf(map, corners); });
-        }
+            batch.SortBySunlight([&](const TriangleList& triangles) {
+                SunlightSorter sorter(shadows.StaticLayout(), triangles);
+                shadows.ReadStatic([&](const StaticShadowBand& band) { sorter.Look(band); });
+                return sorter.Sunlight();
+            });
         _movingShadowArea = shadows.PlaceMoving(_view, quality);
         _meshes.Gather(_stage, _view, sizePerMetre, &*_movingShadowArea);
         shadows.DrawMoving([&] { _meshes.Submit(_meshes.Casters, [](const auto&) {}); });

@@ -65,6 +65,27 @@ TEST_F(GraphicsTest, StaticAndMovingThingsCastShadowsThatGoWithThem)
     EXPECT_EQ(At({0, 3, 3}), At({3, 0, 0}));
 }
 
+TEST_F(GraphicsTest, StillThingsLookTheSameWhenShadowsGoAndComeBack)
+{
+    camera.Object().SetPosition({0, 14, 0});
+    camera.Object().SetEulerAngles({90, 0, 0});
+    Instantiate(R"({"Sun": {}, "rotation": [40, 60, 0]})");
+    Instantiate(R"({"StaticGeometry": {}, "children": [
+        {"MeshRenderer": {"mesh": "Cube"}, "position": [0, -0.5, 0], "scale": [30, 1, 30]},
+        {"MeshRenderer": {"mesh": "Cube"}, "position": [2, 3, 3], "scale": [2, 1, 3]},
+        {"MeshRenderer": {"mesh": "Cube"}, "position": [-3, 1, -2], "scale": [1, 2, 1]}]})");
+
+    std::vector<std::vector<Pixel>> pictures;
+    for (const int quality : {0, 1, 0, 1})
+    {
+        graphics.SetQuality(quality);
+        pictures.push_back(graphics.Screenshot().Pixels);
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_EQ(pictures[0], pictures[2]);
+    EXPECT_EQ(pictures[1], pictures[3]);
+}
+
 TEST_F(GraphicsTest, VerticesFollowTheirJointsAlsoAfterTheMeshIsSwapped)
 {
     resources.Override("Arm.mesh", "joint Elbow 1,0,0\nbox 1 at=3,0,0 color=White");
