@@ -5,6 +5,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <ranges>
 #include <thread>
 
 namespace vexmoor
@@ -20,6 +21,9 @@ constexpr float FacingSlack = 1e-4f;
 constexpr float EdgeOnArea = 1e-4f;
 /// Triangles that one thread takes at a time.
 constexpr std::size_t SortedTogether = 512;
+/// Of the squares of texels whose shallowest and deepest depths are known: a large triangle far from any shadow's edge
+/// is settled square by square instead of texel by texel.
+constexpr int SquareSide = 8;
 
 struct Reading
 {
@@ -46,6 +50,53 @@ float Cross(Vector2 a, Vector2 b)
 {
     return a.x * b.y - a.y * b.x;
 }
+
+/// Whether a reading no deeper than `highest` is lit by a texel of the map.
+bool Lights(float highest, std::uint16_t stored)
+{
+    // The device clamps the depth that it compares to the map's range.
+    return std::clamp(highest + DepthSlack, 0.0f, 1.0f) <= static_cast<float>(stored) / 65535.0f;
+}
+
+/// Whether a reading no shallower than `lowest` is shaded by a texel of the map.
+bool Shades(float lowest, std::uint16_t stored)
+{
+    return std::clamp(lowest - DepthSlack, 0.0f, 1.0f) > static_cast<float>(stored) / 65535.0f;
+}
+
+struct DepthRange
+{
+    std::uint16_t Shallowest = std::numeric_limits<std::uint16_t>::max();
+    std::uint16_t Deepest = 0;
+};
+
+/// The depths of a band's squares, counted from its first row.
+class BandSquares
+{
+public:
+    BandSquares(const StaticShadowBand& band, int size) : _columns((size + SquareSide - 1) / SquareSide)
+    {
+        const int rows = static_cast<int>(band.Depths.size()) / size;
+        _ranges.resize(static_cast<size_t>(_columns * ((rows + SquareSide - 1) / SquareSide)));
+        for (int y = 0; y < rows; ++y)
+        {
+            const auto row = band.Depths.subspan(static_cast<size_t>(y * size), static_cast<size_t>(size));
+            const auto ranges = std::span(_ranges).subspan(static_cast<size_t>(y / SquareSide * _columns));
+            for (int x = 0; x < size; ++x)
+            {
+                DepthRange& range = ranges[static_cast<size_t>(x / SquareSide)];
+                range.Shallowest = std::min(range.Shallowest, row[static_cast<size_t>(x)]);
+                range.Deepest = std::max(range.Deepest, row[static_cast<size_t>(x)]);
+            }
+        }
+    }
+
+    const DepthRange& Of(int column, int row) const { return _ranges[static_cast<size_t>(row * _columns + column)]; }
+
+private:
+    int _columns;
+    std::vector<DepthRange> _ranges;
+};
 
 /// What a triangle's texels say so far.
 struct Seen
@@ -118,34 +169,83 @@ public:
     glm::ivec2 End{0};
 
     /// Adds what the band's texels say to what was seen before.
-    Seen Look(const StaticShadowBand& band, Seen seen) const
+    Seen Look(const StaticShadowBand& band, const BandSquares& squares, Seen seen) const
     {
         const int rows = static_cast<int>(band.Depths.size()) / _size;
-        const int top = std::max(First.y, band.FirstRow);
-        const int bottom = std::min(End.y, band.FirstRow + rows - 1);
-        for (int y = top; y <= bottom; ++y)
+        const glm::ivec2 low(First.x, std::max(First.y, band.FirstRow));
+        const glm::ivec2 high(End.x, std::min(End.y, band.FirstRow + rows - 1));
+        for (int squareY = (low.y - band.FirstRow) / SquareSide; squareY <= (high.y - band.FirstRow) / SquareSide;
+             ++squareY)
+            for (int squareX = low.x / SquareSide; squareX <= high.x / SquareSide; ++squareX)
+            {
+                const glm::ivec2 corner(squareX * SquareSide, band.FirstRow + squareY * SquareSide);
+                const glm::ivec2 from = glm::max(corner, low);
+                const glm::ivec2 to = glm::min(corner + SquareSide - 1, high);
+                seen = LookInto(band, from, to, squares.Of(squareX, squareY), seen);
+                if (seen.Settled())
+                    return seen;
+            }
+        return seen;
+    }
+
+private:
+    /// The texels from `from` to `to`, which lie in one square of the band.
+    Seen LookInto(const StaticShadowBand& band, glm::ivec2 from, glm::ivec2 to, const DepthRange& square,
+                  Seen seen) const
+    {
+        // Where the triangle covers all of it, the square's shallowest and deepest texels may answer for all.
+        const std::array<Vector2, 4> corners{Vector2(from), Vector2(to.x, from.y), Vector2(from.x, to.y), Vector2(to)};
+        bool inside = true;
+        float lowest = _nearest;
+        float highest = _farthest;
+        if (!_edgeOn)
+        {
+            for (const Vector3& edge : _edges)
+            {
+                const auto passing = std::ranges::count_if(
+                    corners, [&](const Vector2& point) { return Dot(Vector2(edge), point) + edge.z >= 0; });
+                if (passing == 0)
+                    return seen;
+                inside = inside && passing == 4;
+            }
+            const auto [nearest, farthest] = std::ranges::minmax(
+                corners | std::views::transform([&](const Vector2& point) { return DepthAt(point); }));
+            lowest = std::max(lowest, nearest - _spread);
+            highest = std::min(highest, farthest + _spread);
+        }
+        if (inside && Lights(highest, square.Shallowest))
+        {
+            seen.Lit = true;
+            return seen;
+        }
+        if (inside && Shades(lowest, square.Deepest))
+        {
+            seen.Shade = true;
+            return seen;
+        }
+
+        for (int y = from.y; y <= to.y; ++y)
         {
             const auto row =
                 band.Depths.subspan(static_cast<size_t>((y - band.FirstRow) * _size), static_cast<size_t>(_size));
-            for (int x = First.x; x <= End.x; ++x)
+            for (int x = from.x; x <= to.x; ++x)
             {
                 const Vector2 texel(static_cast<float>(x), static_cast<float>(y));
-                float lowest = _nearest;
-                float highest = _farthest;
+                lowest = _nearest;
+                highest = _farthest;
                 if (!_edgeOn)
                 {
                     if (std::ranges::any_of(
                             _edges, [&](const Vector3& edge) { return Dot(Vector2(edge), texel) + edge.z < 0; }))
                         continue;
-                    const float middle = _readings[0].Depth + Dot(_slope, texel - _readings[0].Texel);
+                    const float middle = DepthAt(texel);
                     lowest = std::max(lowest, middle - _spread);
                     highest = std::min(highest, middle + _spread);
                 }
-                const float stored = static_cast<float>(row[static_cast<size_t>(x)]) / 65535.0f;
-                // The device clamps the depth that it compares to the map's range.
-                if (std::clamp(highest + DepthSlack, 0.0f, 1.0f) <= stored)
+                const std::uint16_t stored = row[static_cast<size_t>(x)];
+                if (Lights(highest, stored))
                     seen.Lit = true;
-                else if (std::clamp(lowest - DepthSlack, 0.0f, 1.0f) > stored)
+                else if (Shades(lowest, stored))
                     seen.Shade = true;
                 else
                     seen.Crossed = true;
@@ -156,7 +256,9 @@ public:
         return seen;
     }
 
-private:
+    /// On the triangle's plane.
+    float DepthAt(Vector2 texel) const { return _readings[0].Depth + Dot(_slope, texel - _readings[0].Texel); }
+
     int _size;
     std::array<Reading, 3> _readings{};
     float _nearest = 1;
@@ -202,12 +304,13 @@ SunlightSorter::SunlightSorter(const StaticShadowLayout& map, const TriangleList
 void SunlightSorter::Look(const StaticShadowBand& band)
 {
     const int endRow = band.FirstRow + static_cast<int>(band.Depths.size()) / _map.Size;
+    const BandSquares squares(band, _map.Size);
     InParallel(_tallies.size(), [&](std::size_t triangle) {
         Tally& tally = _tallies[triangle];
         if (tally.Settled || tally.LastRow < band.FirstRow || tally.FirstRow >= endRow)
             return;
         const Seen seen =
-            Footprint(_map, _triangles.Corners(triangle)).Look(band, {tally.SeenLit, tally.SeenShade, false});
+            Footprint(_map, _triangles.Corners(triangle)).Look(band, squares, {tally.SeenLit, tally.SeenShade, false});
         tally.SeenLit = seen.Lit || seen.Crossed;
         tally.SeenShade = seen.Shade || seen.Crossed;
         tally.Settled = seen.Settled();

@@ -11,20 +11,32 @@ constexpr std::array<std::int8_t, 4> Up{0, 127, 0, 0};
 constexpr std::array<std::int8_t, 4> Down{0, -127, 0, 0};
 constexpr std::array<std::int8_t, 4> East{127, 0, 0, 0};
 
-/// The sun overhead on an 8 m square, a texel a metre, depth falling with height; a roof at 3 m covers the texels from
-/// 1 to 6 in both directions, and nothing else casts.
-constexpr int MapSize = 8;
-const StaticShadowLayout Layout{
-    MapSize, Matrix4({1.0f / 8, 0, 0, 0}, {0, 0, -0.01f, 0}, {0, 1.0f / 8, 0, 0}, {0, 0, 0.5f, 1}), 0, 0.5f, {0, 1, 0}};
-
-std::vector<std::uint16_t> RoofedSquare()
+/// The sun overhead on a square of `size` metres, a texel a metre, depth falling with height, and roofs at 3 m.
+struct RoofedSquare
 {
-    std::vector<std::uint16_t> depths(MapSize * MapSize, 65535);
-    for (int y = 1; y < 7; ++y)
-        for (int x = 1; x < 7; ++x)
-            depths[static_cast<size_t>(y * MapSize + x)] = static_cast<std::uint16_t>((0.5f - 0.03f) * 65535);
-    return depths;
-}
+    explicit RoofedSquare(int size)
+        : Layout{size,
+                 Matrix4({1.0f / static_cast<float>(size), 0, 0, 0}, {0, 0, -0.01f, 0},
+                         {0, 1.0f / static_cast<float>(size), 0, 0}, {0, 0, 0.5f, 1}),
+                 0,
+                 0.5f,
+                 {0, 1, 0}},
+          Depths(static_cast<size_t>(size * size), 65535)
+    {
+    }
+
+    /// Covers the texels from `from` up to `to`, or opens them to the sky.
+    void Roof(glm::ivec2 from, glm::ivec2 to, bool covered = true)
+    {
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x)
+                Depths[static_cast<size_t>(y * Layout.Size + x)] =
+                    covered ? static_cast<std::uint16_t>((0.5f - 0.03f) * 65535) : 65535;
+    }
+
+    StaticShadowLayout Layout;
+    std::vector<std::uint16_t> Depths;
+};
 
 struct Triangle
 {
@@ -33,7 +45,7 @@ struct Triangle
 };
 
 /// Shows the sorter the map in bands of so many rows, the last one shorter if they do not share it evenly.
-std::vector<ESunlight> Sort(std::span<const std::uint16_t> depths, std::span<const Triangle> triangles, int rows)
+std::vector<ESunlight> Sort(const RoofedSquare& map, std::span<const Triangle> triangles, int rows)
 {
     std::vector<SurfaceVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -43,12 +55,14 @@ std::vector<ESunlight> Sort(std::span<const std::uint16_t> depths, std::span<con
             indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back({point, triangle.Normal, {255, 255, 255, 255}});
         }
-    SunlightSorter sorter(Layout, {vertices, indices});
-    for (int first = 0; first < MapSize; first += rows)
+    const int size = map.Layout.Size;
+    SunlightSorter sorter(map.Layout, {vertices, indices});
+    for (int first = 0; first < size; first += rows)
     {
-        const int count = std::min(rows, MapSize - first);
+        const int count = std::min(rows, size - first);
         sorter.Look(
-            {first, depths.subspan(static_cast<size_t>(first * MapSize), static_cast<size_t>(count * MapSize))});
+            {first,
+             std::span(map.Depths).subspan(static_cast<size_t>(first * size), static_cast<size_t>(count * size))});
     }
     return sorter.Sunlight();
 }
@@ -90,17 +104,37 @@ TEST(SunlightTest, OnlyTrianglesThatEveryReadingAgreesOnAreLitOrShadedWhole)
     std::vector<Triangle> triangles;
     for (const Case& test : cases)
         triangles.push_back(test.Shape);
-    const std::vector<std::uint16_t> roofed = RoofedSquare();
+    RoofedSquare roofed(8);
+    roofed.Roof({1, 1}, {7, 7});
     // However the map is cut into bands, every triangle gets the answer that the whole map gives.
-    for (const int rows : {MapSize, 3, 1})
+    for (const int rows : {8, 3, 1})
     {
         const std::vector<ESunlight> sunlight = Sort(roofed, triangles, rows);
         for (size_t i = 0; i < cases.size(); ++i)
             EXPECT_EQ(sunlight[i], cases[i].Expected) << cases[i].What << ", in bands of " << rows << " rows";
     }
 
-    const std::vector<std::uint16_t> open(MapSize * MapSize, 65535);
+    const RoofedSquare open(8);
     EXPECT_EQ(Sort(open, std::span(triangles).first(1), 3).front(), ESunlight::InSun);
+}
+
+TEST(SunlightTest, LargeTrianglesAreSettledAsTheyWouldBeTexelByTexel)
+{
+    // Ground under a wide roof and ground out in the sun, each large enough to cover squares of the map whole.
+    const std::array<Triangle, 2> triangles{{
+        {{{{18, 0, 18}, {38, 0, 18}, {18, 0, 38}}}, Up},
+        {{{{42, 0, 3}, {62, 0, 3}, {42, 0, 62}}}, Up},
+    }};
+    RoofedSquare map(64);
+    map.Roof({16, 16}, {40, 40});
+    for (const int rows : {64, 5})
+        EXPECT_EQ(Sort(map, triangles, rows), std::vector({ESunlight::InShade, ESunlight::InSun})) << rows << " rows";
+
+    // A skylight of a few texels in the roof, and a post's shadow in the sun, each in a square that is covered whole.
+    map.Roof({20, 20}, {22, 22}, false);
+    map.Roof({44, 10}, {46, 12});
+    for (const int rows : {64, 5})
+        EXPECT_EQ(Sort(map, triangles, rows), std::vector({ESunlight::Mixed, ESunlight::Mixed})) << rows << " rows";
 }
 
 } // namespace
