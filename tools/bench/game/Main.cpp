@@ -30,6 +30,8 @@ using namespace std::chrono_literals;
 constexpr int MeasuredFrames = 300;
 constexpr float SimulatedSeconds = 150;
 constexpr int Battles = 20;
+/// Loads of a battle into a window: few, since every frame is drawn.
+constexpr int WindowedBattles = 4;
 constexpr float LandingAreaSeconds = 20;
 /// A Survival round's ten minutes, with room for the landing area and the flight before it.
 constexpr float LongestBattleSeconds = 900;
@@ -169,40 +171,66 @@ double SimulationSpeedup(EGameMode mode, int characters)
     return static_cast<double>(simulated) / seconds;
 }
 
-/// Twenty Survival battles in a row, each left for the next by "play again" once its landing area is over, with one
-/// picture drawn in each. While a battle loads, frames follow the wall clock, as they do in the real game. Memory is
-/// read at the same moment of each battle: its first frame, with the last one gone.
-void MeasureBattles()
+/// Leaves the battle for the next by "play again", and gives the seconds from the next room joined to the next battle's
+/// first frame. While a battle loads, frames follow the wall clock, as they do in the real game.
+double PlayAgain(Battlefield& field, GameClient& client)
+{
+    const auto& link = client.Get<INetworkConnector>();
+    client.Get<ISharedRestartGameDataController>().SetData({.MapKey = "Map01", .GameMode = EGameMode::Survival});
+    client.Get<IGameSceneLogic>().ExitGame();
+    field.followsWallClock = true;
+    field.Await([&] { return !link.JoinedInRoom(); }, 30, "The battle was not left.");
+    field.Await([&] { return link.JoinedInRoom(); }, 60, "The next room was not joined.");
+    const BenchClock::time_point joined = BenchClock::now();
+    field.Await([&] { return client.IsIn(ESceneType::Game); }, 60, "The next battle did not load.");
+    field.Step();
+    field.followsWallClock = false;
+    return SecondsSince(joined);
+}
+
+/// Twenty Survival battles in a row, each left for the next once its landing area is over, with one picture drawn in
+/// each and no window, so that every battle's memory is that of the same work. Memory is read at the same moment of
+/// each battle: its first frame, with the last one gone.
+double MeasureMemoryGrowth()
 {
     const QuietLog quiet;
     Battlefield field;
     GameClient& client = field.JoinBattle(EGameMode::Survival);
-    const auto& link = client.Get<INetworkConnector>();
-    double slowestLoad = 0;
     double memoryAtSecond = 0;
     double memoryAtLast = 0;
     for (int battle = 1; battle <= Battles; ++battle)
     {
         if (battle > 1)
         {
-            client.Get<ISharedRestartGameDataController>().SetData(
-                {.MapKey = "Map01", .GameMode = EGameMode::Survival});
-            client.Get<IGameSceneLogic>().ExitGame();
-            field.followsWallClock = true;
-            field.Await([&] { return !link.JoinedInRoom(); }, 30, "The battle was not left.");
-            field.Await([&] { return link.JoinedInRoom(); }, 60, "The next room was not joined.");
-            const BenchClock::time_point joined = BenchClock::now();
-            field.Await([&] { return client.IsIn(ESceneType::Game); }, 60, "The next battle did not load.");
-            field.Step();
-            slowestLoad = std::max(slowestLoad, SecondsSince(joined));
-            field.followsWallClock = false;
+            PlayAgain(field, client);
             (battle == 2 ? memoryAtSecond : memoryAtLast) = ResidentMib();
         }
         field.Play(LandingAreaSeconds);
         client.SaveScreenshot(std::filesystem::temp_directory_path() / "vexmoor-bench-battle");
     }
-    Print("battle_load_s", slowestLoad);
-    Print("rss_growth_mib", memoryAtLast - memoryAtSecond);
+    return memoryAtLast - memoryAtSecond;
+}
+
+/// A few battles in a row in a window, as the game is played: a battle's first frame builds and draws the whole world.
+/// Gives the slowest load, from the room joined to that first frame.
+double MeasureWindowedLoad()
+{
+    const QuietLog quiet;
+    Battlefield field;
+    GameClient& client = field.JoinBattle(EGameMode::Survival);
+    client.GetEngine().Get<Window>().Open({.Offscreen = !HasDisplay()});
+    field.Step();
+    double slowest = 0;
+    for (int battle = 2; battle <= WindowedBattles; ++battle)
+        slowest = std::max(slowest, PlayAgain(field, client));
+    return slowest;
+}
+
+void MeasureBattles()
+{
+    const double growth = MeasureMemoryGrowth();
+    Print("battle_load_s", MeasureWindowedLoad());
+    Print("rss_growth_mib", growth);
 }
 
 /// Four players and twelve bots in one Survival battle; the second player to join is not the master.
