@@ -84,37 +84,40 @@ StaticShadowLayout Shadows::StaticLayout() const
             0.5f, std::get<Vector3>(_drawnFor)};
 }
 
-void Shadows::ReadStatic(const std::function<void(const StaticShadowBand&)>& look) const
+int Shadows::StaticBands() const
+{
+    return (_static.value().Size() + CopiedRows - 1) / CopiedRows;
+}
+
+void Shadows::ReadStaticBand(int band, const std::function<void(const StaticShadowBand&)>& look) const
 {
     const int size = _static.value().Size();
+    const int first = band * CopiedRows;
+    const int rows = std::min(size - first, CopiedRows);
     // A depth texture can only be looked at without its comparison, and then only texel by texel.
     _static->Bind(StaticUnit);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     // Each pixel of the band holds two texels' depths.
-    const int rows = std::min(size, CopiedRows);
     const glm::ivec2 pixels(size / 2, rows);
-    const gl::Target band({.Size = pixels, .Alpha = true});
+    const gl::Target target({.Size = pixels, .Alpha = true});
     std::vector<std::uint8_t> bytes(static_cast<size_t>(size * rows) * 2);
     std::vector<std::uint16_t> depths(static_cast<size_t>(size * rows));
     gl::SetState(gl::EBlend::Opaque, gl::EDepth::Ignore, false);
     _copier.Use();
     _copier.Set("uDepths", static_cast<int>(StaticUnit));
+    _copier.Set("uFirstRow", first);
     glBindVertexArray(0);
-    for (int first = 0; first < size; first += rows)
-    {
-        gl::DrawInto(band.Id(), pixels);
-        _copier.Set("uFirstRow", first);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-        for (size_t texel = 0; texel < depths.size(); ++texel)
-            depths[texel] = static_cast<std::uint16_t>(bytes[texel * 2] << 8 | bytes[texel * 2 + 1]);
-        look({first, depths});
-    }
+    gl::DrawInto(target.Id(), pixels);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    for (size_t texel = 0; texel < depths.size(); ++texel)
+        depths[texel] = static_cast<std::uint16_t>(bytes[texel * 2] << 8 | bytes[texel * 2 + 1]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    look({first, depths});
 }
 
 Frustum Shadows::PlaceMoving(const ViewPoint& view, const QualityLevel& quality)

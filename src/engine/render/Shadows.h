@@ -27,9 +27,11 @@ public:
                       const QualityLevel& quality);
     /// Where the static map lies, once it has been drawn.
     StaticShadowLayout StaticLayout() const;
-    /// Reads the static map back from the device band by band, each gone once `look` has seen it: slow, for once
+    /// How many bands of rows the static map comes back from the device in.
+    int StaticBands() const;
+    /// Reads one band of the static map back from the device, gone once `look` has seen it: slow, for a few frames
     /// after the map has been drawn.
-    void ReadStatic(const std::function<void(const StaticShadowBand&)>& look) const;
+    void ReadStaticBand(int band, const std::function<void(const StaticShadowBand&)>& look) const;
     /// Lays the moving map before the camera, and gives the space whose casters it holds.
     Frustum PlaceMoving(const ViewPoint& view, const QualityLevel& quality);
     /// Calls `drawCasters` with the moving map as the target.

@@ -250,15 +250,24 @@ void StaticBatch::DrawCasters() const
             _geometry.Draw(exact.FirstIndex, exact.Levels.back().EndIndex - exact.FirstIndex);
 }
 
-void StaticBatch::SortBySunlight(const std::function<std::vector<ESunlight>(const TriangleList&)>& sunlightOf)
+void StaticBatch::ReadTriangles(const std::function<void(const TriangleList&)>& read) const
 {
-    std::vector<std::uint32_t> sorted;
     _geometry.Read([&](std::span<const std::byte> vertexBytes, std::span<const std::uint32_t> drawn) {
         const std::span vertices(reinterpret_cast<const SurfaceVertex*>(vertexBytes.data()),
                                  vertexBytes.size() / sizeof(SurfaceVertex));
-        sorted = Regroup(drawn, sunlightOf ? sunlightOf({vertices, drawn}) : std::vector<ESunlight>{});
+        read({vertices, drawn});
     });
+}
+
+void StaticBatch::SortBySunlight(std::span<const ESunlight> sunlight)
+{
+    if (sunlight.empty() && !_sorted)
+        return;
+    std::vector<std::uint32_t> sorted;
+    _geometry.Read(
+        [&](std::span<const std::byte>, std::span<const std::uint32_t> drawn) { sorted = Regroup(drawn, sunlight); });
     _geometry.SetIndices(sorted);
+    _sorted = !sunlight.empty();
 }
 
 std::vector<std::uint32_t> StaticBatch::Regroup(std::span<const std::uint32_t> drawn, std::span<const ESunlight> found)

@@ -34,9 +34,13 @@ public:
     std::size_t Draw(const ViewPoint& view, float sizePerMetre,
                      const std::function<void(const Extent&, ESunlight)>& prepare = nullptr) const;
     void DrawCasters() const;
-    /// Orders each copy's triangles by what `sunlightOf` says of them, one answer for each triangle in the order in
-    /// which they are drawn now; without it, back as merged, all Mixed.
-    void SortBySunlight(const std::function<std::vector<ESunlight>(const TriangleList&)>& sunlightOf);
+    /// Lends `read` the triangles in the order in which they are drawn now, until it returns.
+    void ReadTriangles(const std::function<void(const TriangleList&)>& read) const;
+    /// Orders each copy's triangles by `sunlight`, one answer for each triangle in the order in which they are drawn
+    /// now; without answers, back as merged, all Mixed.
+    void SortBySunlight(std::span<const ESunlight> sunlight);
+    /// Some triangles are drawn as lit or shaded whole.
+    bool IsSorted() const { return _sorted; }
     const Extent& CasterBox() const { return _casterBox; }
 
 private:
@@ -79,10 +83,11 @@ private:
     /// holds them, or all Mixed if it is empty.
     std::vector<std::uint32_t> Regroup(std::span<const std::uint32_t> drawn, std::span<const ESunlight> found);
 
-    /// Only the device keeps the vertices and indices; they are read back from it whenever the triangles are sorted.
+    /// Only the device keeps the vertices and indices; they are read back from it while the triangles are sorted.
     gl::Geometry _geometry = SurfaceVertex::MakeGeometry();
     /// Of each triangle in the order merged, the run that it is drawn in.
     std::vector<ESunlight> _sunlight;
+    bool _sorted = false;
     std::vector<Chunk> _chunks;
     Extent _casterBox;
 };

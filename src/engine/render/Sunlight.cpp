@@ -288,10 +288,10 @@ template <class Each> void InParallel(std::size_t count, const Each& each)
 } // namespace
 
 SunlightSorter::SunlightSorter(const StaticShadowLayout& map, const TriangleList& triangles)
-    : _map(map), _triangles(triangles), _tallies(triangles.Count())
+    : _map(map), _tallies(triangles.Count())
 {
     InParallel(_tallies.size(), [&](std::size_t triangle) {
-        const Footprint footprint(_map, _triangles.Corners(triangle));
+        const Footprint footprint(_map, triangles.Corners(triangle));
         Tally& tally = _tallies[triangle];
         tally.SeenLit = footprint.ReachesRim && !footprint.TurnedAway;
         tally.SeenShade = footprint.TurnedAway;
@@ -301,7 +301,7 @@ SunlightSorter::SunlightSorter(const StaticShadowLayout& map, const TriangleList
     });
 }
 
-void SunlightSorter::Look(const StaticShadowBand& band)
+void SunlightSorter::Look(const StaticShadowBand& band, const TriangleList& triangles)
 {
     const int endRow = band.FirstRow + static_cast<int>(band.Depths.size()) / _map.Size;
     const BandSquares squares(band, _map.Size);
@@ -310,7 +310,7 @@ void SunlightSorter::Look(const StaticShadowBand& band)
         if (tally.Settled || tally.LastRow < band.FirstRow || tally.FirstRow >= endRow)
             return;
         const Seen seen =
-            Footprint(_map, _triangles.Corners(triangle)).Look(band, squares, {tally.SeenLit, tally.SeenShade, false});
+            Footprint(_map, triangles.Corners(triangle)).Look(band, squares, {tally.SeenLit, tally.SeenShade, false});
         tally.SeenLit = seen.Lit || seen.Crossed;
         tally.SeenShade = seen.Shade || seen.Crossed;
         tally.Settled = seen.Settled();

@@ -65,14 +65,14 @@ struct TriangleList
 };
 
 /// Sorts triangles of world-space vertices, drawn with the merged world's surface shader, by how the map lights them.
-/// It is shown every band of the map once, in any order, and works on several threads at once.
+/// It is shown every band of the map once, in any order, each time with the same triangles, which it does not keep:
+/// they may lie elsewhere from one band to the next. It works on several threads at once.
 class SunlightSorter
 {
 public:
-    /// Keeps the triangles' spans, and only reads them.
     SunlightSorter(const StaticShadowLayout& map, const TriangleList& triangles);
 
-    void Look(const StaticShadowBand& band);
+    void Look(const StaticShadowBand& band, const TriangleList& triangles);
     /// Of each triangle in order, once every band has been looked at.
     std::vector<ESunlight> Sunlight() const;
 
@@ -89,7 +89,6 @@ private:
     };
 
     StaticShadowLayout _map;
-    TriangleList _triangles;
     std::vector<Tally> _tallies;
 };
 

@@ -72,11 +72,12 @@ void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, u
     {
         Shadows& shadows = _shadows ? *_shadows : _shadows.emplace();
         if (shadows.UpdateStatic(batch, _stage.StaticVersion, _toSun, _sun.ShadowRange, quality))
-            batch.SortBySunlight([&](const TriangleList& triangles) {
-                SunlightSorter sorter(shadows.StaticLayout(), triangles);
-                shadows.ReadStatic([&](const StaticShadowBand& band) { sorter.Look(band); });
-                return sorter.Sunlight();
-            });
+        {
+            batch.SortBySunlight({});
+            _sunlightSorting.emplace();
+        }
+        else if (_sunlightSorting && _sunlightSorting->Step(batch, shadows))
+            _sunlightSorting.reset();
         _movingShadowArea = shadows.PlaceMoving(_view, quality);
         _meshes.Gather(_stage, _view, sizePerMetre, &*_movingShadowArea);
         shadows.DrawMoving([&] { _meshes.Submit(_meshes.Casters, [](const auto&) {}); });
@@ -84,8 +85,9 @@ void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, u
     else
     {
         // Without shadows, one draw of each chunk is cheaper than one for each kind of sunlight.
-        if (std::exchange(_shadows, std::nullopt))
-            batch.SortBySunlight(nullptr);
+        _shadows.reset();
+        _sunlightSorting.reset();
+        batch.SortBySunlight({});
         _movingShadowArea.reset();
         _meshes.Gather(_stage, _view, sizePerMetre, nullptr);
     }

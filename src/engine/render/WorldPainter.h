@@ -5,6 +5,7 @@
 #include "engine/render/QuadPainter.h"
 #include "engine/render/Shadows.h"
 #include "engine/render/SkyDome.h"
+#include "engine/render/SunlightSorting.h"
 
 #include <map>
 
@@ -51,6 +52,8 @@ private:
     QuadPainter _quads;
     SkyDome _sky;
     std::optional<Shadows> _shadows;
+    /// Under way from the frame after the static map was drawn.
+    std::optional<SunlightSorting> _sunlightSorting;
     std::map<std::tuple<EShader, EFogMode, int, ESunlight>, gl::Shader> _shaders;
 
     ViewPoint _view;

@@ -34,6 +34,18 @@ protected:
         return picture.At(static_cast<int>(onScreen.x), picture.Height - 1 - static_cast<int>(onScreen.y));
     }
 
+    /// A floor with two blocks that cast shadows on it, seen from above.
+    void LookDownOnStillThingsInTheSun()
+    {
+        camera.Object().SetPosition({0, 14, 0});
+        camera.Object().SetEulerAngles({90, 0, 0});
+        Instantiate(R"({"Sun": {}, "rotation": [40, 60, 0]})");
+        Instantiate(R"({"StaticGeometry": {}, "children": [
+            {"MeshRenderer": {"mesh": "Cube"}, "position": [0, -0.5, 0], "scale": [30, 1, 30]},
+            {"MeshRenderer": {"mesh": "Cube"}, "position": [2, 3, 3], "scale": [2, 1, 3]},
+            {"MeshRenderer": {"mesh": "Cube"}, "position": [-3, 1, -2], "scale": [1, 2, 1]}]})");
+    }
+
     static constexpr Pixel Background{0, 0, 255, 255};
     Graphics& graphics = engine.Get<Graphics>();
     Camera& camera =
@@ -67,14 +79,7 @@ TEST_F(GraphicsTest, StaticAndMovingThingsCastShadowsThatGoWithThem)
 
 TEST_F(GraphicsTest, StillThingsLookTheSameWhenShadowsGoAndComeBack)
 {
-    camera.Object().SetPosition({0, 14, 0});
-    camera.Object().SetEulerAngles({90, 0, 0});
-    Instantiate(R"({"Sun": {}, "rotation": [40, 60, 0]})");
-    Instantiate(R"({"StaticGeometry": {}, "children": [
-        {"MeshRenderer": {"mesh": "Cube"}, "position": [0, -0.5, 0], "scale": [30, 1, 30]},
-        {"MeshRenderer": {"mesh": "Cube"}, "position": [2, 3, 3], "scale": [2, 1, 3]},
-        {"MeshRenderer": {"mesh": "Cube"}, "position": [-3, 1, -2], "scale": [1, 2, 1]}]})");
-
+    LookDownOnStillThingsInTheSun();
     std::vector<std::vector<Pixel>> pictures;
     for (const int quality : {0, 1, 0, 1})
     {
@@ -84,6 +89,17 @@ TEST_F(GraphicsTest, StillThingsLookTheSameWhenShadowsGoAndComeBack)
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_EQ(pictures[0], pictures[2]);
     EXPECT_EQ(pictures[1], pictures[3]);
+}
+
+TEST_F(GraphicsTest, StillThingsLookTheSameBeforeWhileAndAfterTheyAreSortedBySunlight)
+{
+    // The first look, the map's bands and the sort itself take a frame each.
+    constexpr int FramesToSort = 12;
+    LookDownOnStillThingsInTheSun();
+    graphics.SetQuality(1);
+    const std::vector<Pixel> first = graphics.Screenshot().Pixels;
+    for (int frame = 0; frame < FramesToSort; ++frame)
+        ASSERT_EQ(graphics.Screenshot().Pixels, first) << "frame " << frame;
 }
 
 TEST_F(GraphicsTest, VerticesFollowTheirJointsAlsoAfterTheMeshIsSwapped)

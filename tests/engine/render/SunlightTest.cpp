@@ -56,13 +56,15 @@ std::vector<ESunlight> Sort(const RoofedSquare& map, std::span<const Triangle> t
             vertices.push_back({point, triangle.Normal, {255, 255, 255, 255}});
         }
     const int size = map.Layout.Size;
-    SunlightSorter sorter(map.Layout, {vertices, indices});
+    const TriangleList list{vertices, indices};
+    SunlightSorter sorter(map.Layout, list);
     for (int first = 0; first < size; first += rows)
     {
         const int count = std::min(rows, size - first);
         sorter.Look(
             {first,
-             std::span(map.Depths).subspan(static_cast<size_t>(first * size), static_cast<size_t>(count * size))});
+             std::span(map.Depths).subspan(static_cast<size_t>(first * size), static_cast<size_t>(count * size))},
+            list);
     }
     return sorter.Sunlight();
 }
