@@ -3,6 +3,7 @@
 
 #include "engine/navigation/NavMeshBake.h"
 
+#include "engine/core/Parallel.h"
 #include "engine/navigation/NavMeshFile.h"
 
 #include <recastnavigation/DetourAlloc.h>
@@ -10,14 +11,11 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace vexmoor
@@ -190,17 +188,7 @@ std::vector<Tile> SortIntoTiles(std::span<const Vector3> corners, Vector3 min, V
 
 void BakeTiles(std::vector<Tile>& tiles, Vector3 origin, float top)
 {
-    std::atomic<size_t> next = 0;
-    std::vector<std::future<void>> workers(std::max(std::thread::hardware_concurrency(), 1U));
-    for (auto& worker : workers)
-    {
-        worker = std::async(std::launch::async, [&] {
-            for (size_t i = next++; i < tiles.size(); i = next++)
-                tiles[i].Data = BakeTile(tiles[i], origin, top);
-        });
-    }
-    for (auto& worker : workers)
-        worker.get();
+    InParallel(tiles.size(), 1, [&](size_t i) { tiles[i].Data = BakeTile(tiles[i], origin, top); });
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "engine/render/Sunlight.h"
 
+#include "engine/core/Parallel.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <future>
 #include <limits>
 #include <ranges>
-#include <thread>
 
 namespace vexmoor
 {
@@ -269,28 +268,12 @@ private:
     float _spread = 0;
 };
 
-/// Calls `each` with every number below `count`, from as many threads as the machine has.
-template <class Each> void InParallel(std::size_t count, const Each& each)
-{
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::max(std::thread::hardware_concurrency(), 1U));
-    for (auto& worker : workers)
-        worker = std::async(std::launch::async, [&] {
-            for (std::size_t first = next.fetch_add(SortedTogether); first < count;
-                 first = next.fetch_add(SortedTogether))
-                for (std::size_t i = first; i < std::min(first + SortedTogether, count); ++i)
-                    each(i);
-        });
-    for (auto& worker : workers)
-        worker.get();
-}
-
 } // namespace
 
 SunlightSorter::SunlightSorter(const StaticShadowLayout& map, const TriangleList& triangles)
     : _map(map), _tallies(triangles.Count())
 {
-    InParallel(_tallies.size(), [&](std::size_t triangle) {
+    InParallel(_tallies.size(), SortedTogether, [&](std::size_t triangle) {
         const Footprint footprint(_map, triangles.Corners(triangle));
         Tally& tally = _tallies[triangle];
         tally.SeenLit = footprint.ReachesRim && !footprint.TurnedAway;
@@ -305,7 +288,7 @@ void SunlightSorter::Look(const StaticShadowBand& band, const TriangleList& tria
 {
     const int endRow = band.FirstRow + static_cast<int>(band.Depths.size()) / _map.Size;
     const BandSquares squares(band, _map.Size);
-    InParallel(_tallies.size(), [&](std::size_t triangle) {
+    InParallel(_tallies.size(), SortedTogether, [&](std::size_t triangle) {
         Tally& tally = _tallies[triangle];
         if (tally.Settled || tally.LastRow < band.FirstRow || tally.FirstRow >= endRow)
             return;
