@@ -274,6 +274,8 @@ void MeasureLaunchAndMemory()
 
 /// The middle of several runs of each battle, taken in turns. The Survival battle is over within half a second of
 /// real time, so one run alone tells more about whatever else the machine is doing than about the game.
+/// The 64-character share is taken against the 16-character Deathmatch, the same battle with a quarter of the
+/// characters: Survival's flight and its emptying ground make it no yardstick of how the cost grows with the crowd.
 void MeasureSimulation()
 {
     constexpr int Runs = 3;
@@ -284,12 +286,14 @@ void MeasureSimulation()
         speedups[1].push_back(SimulationSpeedup(EGameMode::Deathmatch, 16));
         speedups[2].push_back(SimulationSpeedup(EGameMode::Deathmatch, 64));
     }
-    const double speedup = Percentile(speedups[0], 0.5);
-    Print("sim_speedup_16_deathmatch", Percentile(speedups[1], 0.5));
-    Print("sim_speedup_16", speedup);
+    const double survival = Percentile(speedups[0], 0.5);
+    const double deathmatch = Percentile(speedups[1], 0.5);
     const double crowded = Percentile(speedups[2], 0.5);
+    Print("sim_speedup_16_survival", survival);
+    Print("sim_speedup_16", deathmatch);
     Print("sim_speedup_64", crowded);
-    Print("sim_speedup_64_share", crowded / speedup);
+    Print("sim_speedup_64_share", crowded / deathmatch);
+    Print("sim_speedup_64_share_of_survival", crowded / survival);
 }
 
 /// In this order, since the launch must come before this program starts any thread.
