@@ -23,11 +23,15 @@ private:
     void SetSurface(NavMeshSurface& surface);
     void MoveAgents();
     void KeepAgentsApart();
+    /// The pairs of agents that may touch, each as (lower, higher) index, in the order of those indices.
+    void FindNeighbours();
 
     Engine& _engine;
     Handle<NavMeshSurface> _surface;
     std::vector<NavMeshAgent*> _agents;
     std::vector<Vector3> _positions;
+    std::vector<std::pair<float, std::size_t>> _westToEast;
+    std::vector<std::pair<std::size_t, std::size_t>> _neighbours;
 };
 
 } // namespace vexmoor
