@@ -24,6 +24,14 @@ RigidBody* BodyAbove(const GameObject& object)
     return body && body->IsActiveAndEnabled() ? body : nullptr;
 }
 
+/// Whether a figure's centre lies within its reach of the box, or nearer on every axis at least. Without a branch, so
+/// that several figures are told at once.
+int IsWithinReach(float x, float y, float z, float reach, const Aabb& box)
+{
+    return (x >= box.Min.x - reach) & (x <= box.Max.x + reach) & (z >= box.Min.z - reach) & (z <= box.Max.z + reach) &
+           (y >= box.Min.y - reach) & (y <= box.Max.y + reach);
+}
+
 bool PassesWithin(const Sweep& sweep, Vector3 center, float radius)
 {
     const Vector3 toCenter = center - sweep.Origin;
@@ -62,7 +70,9 @@ void CollisionWorld::Add(Collider& collider)
     collider._body = BodyAbove(collider.Object());
     if (collider._body)
     {
+        const bool wasBullet = collider._body->IsBullet();
         collider._body->Attach(collider);
+        ListFiguresAgainIf(wasBullet != collider._body->IsBullet());
         if (IsScenery(collider) && !collider.IsTrigger())
             _movingScenery.push_back(&collider);
     }
@@ -80,7 +90,9 @@ void CollisionWorld::Remove(Collider& collider)
 {
     if (RigidBody* body = std::exchange(collider._body, nullptr))
     {
+        const bool wasBullet = body->IsBullet();
         body->Detach(collider);
+        ListFiguresAgainIf(wasBullet != body->IsBullet());
         std::erase(_movingScenery, &collider);
     }
     if (auto* leaf = std::exchange(collider._leaf, nullptr))
@@ -134,13 +146,22 @@ void CollisionWorld::Add(RigidBody& body)
     _bodies.push_back(&body);
     RehomeAllOf(body);
     _areFiguresHeld = false;
+    ListFiguresAgainIf(!body.IsBullet());
 }
 
 void CollisionWorld::Remove(RigidBody& body)
 {
     std::erase(_bodies, &body);
+    ListFiguresAgainIf(std::exchange(body._figure, -1) >= 0);
     RehomeAllOf(body);
     _areFiguresHeld = false;
+}
+
+// Bullets come and go all the time, but are no figures.
+void CollisionWorld::ListFiguresAgainIf(bool isNeeded)
+{
+    if (isNeeded)
+        _areFiguresListed = false;
 }
 
 void CollisionWorld::HoldFigures()
@@ -155,27 +176,55 @@ void CollisionWorld::ReleaseFigures()
     _areFiguresHeld = false;
 }
 
+void CollisionWorld::FigureChanged(RigidBody& body)
+{
+    if (body._figure >= 0 && !std::exchange(body._isFigureChanged, true))
+        _changedFigures.push_back(&body);
+}
+
 const std::vector<CollisionWorld::Figure>& CollisionWorld::Figures()
 {
     if (_areFiguresHeld)
         return _figures;
-    // Searches between two steps ask for them again and again, so the rows are filled in the same pass.
+    // Searches between two steps ask for them again and again, while few bodies move in between.
+    if (_areFiguresListed)
+    {
+        for (RigidBody* body : _changedFigures)
+            if (std::exchange(body->_isFigureChanged, false))
+                ReadFigure(static_cast<std::size_t>(body->_figure));
+        _changedFigures.clear();
+        return _figures;
+    }
     _figures.clear();
-    for (auto* row : {&_rows.X, &_rows.Y, &_rows.Z, &_rows.Reach, &_rows.SteppingReach})
-        row->clear();
     for (RigidBody* body : _bodies)
+    {
+        body->_isFigureChanged = false;
+        body->_figure = body->IsBullet() ? -1 : static_cast<int>(_figures.size());
         if (!body->IsBullet())
-        {
-            const Figure& figure = _figures.emplace_back(body, body->Object().Position(), body->Reach(),
-                                                         Length(body->LastStep()) + Length(body->LeadOverObject()));
-            _rows.X.push_back(figure.Center.x);
-            _rows.Y.push_back(figure.Center.y);
-            _rows.Z.push_back(figure.Center.z);
-            _rows.Reach.push_back(figure.Reach);
-            _rows.SteppingReach.push_back(figure.Reach + figure.Drift);
-        }
+            _figures.push_back({.Body = body});
+    }
+    _changedFigures.clear();
+    for (auto* row : {&_rows.X, &_rows.Y, &_rows.Z, &_rows.Reach, &_rows.SteppingReach})
+        row->resize(_figures.size());
+    for (std::size_t i = 0; i < _figures.size(); ++i)
+        ReadFigure(i);
     _rows.Near.resize(_figures.size());
+    _areFiguresListed = true;
     return _figures;
+}
+
+void CollisionWorld::ReadFigure(std::size_t index)
+{
+    Figure& figure = _figures[index];
+    const RigidBody& body = *figure.Body;
+    figure.Center = body.Object().Position();
+    figure.Reach = body.Reach();
+    figure.Drift = Length(body.LastStep()) + Length(body.LeadOverObject());
+    _rows.X[index] = figure.Center.x;
+    _rows.Y[index] = figure.Center.y;
+    _rows.Z[index] = figure.Center.z;
+    _rows.Reach[index] = figure.Reach;
+    _rows.SteppingReach[index] = figure.Reach + figure.Drift;
 }
 
 void CollisionWorld::MarkFiguresNear(const Aabb& box, EBodyPose pose)
@@ -185,16 +234,17 @@ void CollisionWorld::MarkFiguresNear(const Aabb& box, EBodyPose pose)
     const float* ys = _rows.Y.data();
     const float* zs = _rows.Z.data();
     int* near = _rows.Near.data();
-    const Vector3 low = box.Min;
-    const Vector3 high = box.Max;
-    // Whether each centre lies within its reach of the box, or nearer on every axis at least. Without a branch, so
-    // that several figures are told at once.
     for (std::size_t i = 0; i < _rows.Near.size(); ++i)
-    {
-        const float reach = reaches[i];
-        near[i] = (xs[i] >= low.x - reach) & (xs[i] <= high.x + reach) & (zs[i] >= low.z - reach) &
-                  (zs[i] <= high.z + reach) & (ys[i] >= low.y - reach) & (ys[i] <= high.y + reach);
-    }
+        near[i] = IsWithinReach(xs[i], ys[i], zs[i], reaches[i], box);
+}
+
+void CollisionWorld::ListFiguresNear(const Aabb& box, EBodyPose pose)
+{
+    _nearFigures.clear();
+    MarkFiguresNear(box, pose);
+    for (std::size_t i = 0; i < _rows.Near.size(); ++i)
+        if (_rows.Near[i])
+            _nearFigures.push_back(i);
 }
 
 void CollisionWorld::RehomeAllOf(const RigidBody& body)
@@ -290,11 +340,9 @@ void CollisionWorld::CastAtBodies(const Sweep& sweep, const Sweep& shortened, co
     // Every bullet casts against every figure in each step, so most figures must cost no more than this box.
     const std::vector<Figure>& figures = Figures();
     // Seen from a body that moves, the sweep shifts by no more than the body's own way through the step.
-    MarkFiguresNear(BoundsOf(sweep), pose);
-    for (std::size_t i = 0; i < figures.size(); ++i)
+    ListFiguresNear(BoundsOf(sweep), pose);
+    for (const std::size_t i : _nearFigures)
     {
-        if (!_rows.Near[i])
-            continue;
         const Figure& figure = figures[i];
         const RigidBody* body = figure.Body;
         const Sweep seen = isStepping ? RelativeTo(*body, sweep) : shortened;

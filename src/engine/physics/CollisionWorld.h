@@ -65,6 +65,8 @@ public:
     /// them instead of by every bullet. Hold again whenever a figure may have changed: after a contact was raised.
     void HoldFigures();
     void ReleaseFigures();
+    /// The body has moved, or its reach may be another: its figure is read again when next needed.
+    void FigureChanged(RigidBody& body);
 
 private:
     /// A body that casts can strike, as it stands.
@@ -93,8 +95,12 @@ private:
 
     void Sense(Collider& collider);
     const std::vector<Figure>& Figures();
+    void ReadFigure(std::size_t index);
+    void ListFiguresAgainIf(bool isNeeded);
     /// Marks in `_rows.Near` the figures whose reach may meet that box.
     void MarkFiguresNear(const Aabb& box, EBodyPose pose);
+    /// Lists in `_nearFigures`, in their order, the figures whose reach may meet that box.
+    void ListFiguresNear(const Aabb& box, EBodyPose pose);
     void PlaceColliders();
     void RehomeAllOf(const RigidBody& body);
     /// Shortens the sweep to the nearest hit.
@@ -107,7 +113,11 @@ private:
     std::vector<RigidBody*> _bodies;
     std::vector<Figure> _figures;
     FigureRows _rows;
+    std::vector<std::size_t> _nearFigures;
     bool _areFiguresHeld = false;
+    /// Until a body comes, goes or changes its colliders, only the figures that changed are read again.
+    bool _areFiguresListed = false;
+    std::vector<RigidBody*> _changedFigures;
     /// Scenery that has a body: a loose crate, say.
     std::vector<Collider*> _movingScenery;
     /// Triggers, and the solids that triggers notice.

@@ -128,6 +128,7 @@ void Physics::MoveWalkers()
     {
         body->CatchUpWithObject();
         body->_previous = body->_position;
+        body->Changed();
     }
     for (RigidBody* body : _world->Bodies())
         if (!body->IsBullet())

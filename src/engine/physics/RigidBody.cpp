@@ -35,6 +35,7 @@ void RigidBody::ReadFields(FieldReader& fields)
 void RigidBody::OnEnabled()
 {
     _world = &GetEngine().Get<Physics>().World();
+    Object().WatchPose();
     Restart(Object().Position());
     _world->Add(*this);
 }
@@ -123,6 +124,12 @@ float RigidBody::Reach() const
     return _reach.emplace(reach + ReachSlack);
 }
 
+void RigidBody::Changed()
+{
+    if (_world)
+        _world->FigureChanged(*this);
+}
+
 void RigidBody::Attach(Collider& collider)
 {
     _colliders.push_back(&collider);
@@ -162,6 +169,7 @@ void RigidBody::CatchUpWithObject()
         _previous += nudge;
         _shown = position;
         _isGrounded = _isSteered = false;
+        Changed();
     }
 }
 
@@ -175,6 +183,7 @@ void RigidBody::Teleport(Vector3 position)
 void RigidBody::Restart(Vector3 position)
 {
     _position = _previous = _shown = position;
+    Changed();
     _requestedWay = {};
     _isFollowing = _isGrounded = _isSteered = _isLodged = false;
     _clearWay.Forget();
@@ -184,6 +193,7 @@ void RigidBody::Show(Vector3 position)
 {
     Object().SetPosition(position);
     _shown = Object().Position();
+    Changed();
 }
 
 void RigidBody::ShowBetweenSteps(float fraction)
@@ -225,6 +235,7 @@ void RigidBody::Walk(float step)
         way = _velocity = {};
     if (!_mover || isCarried)
         _position += way;
+    Changed();
 
     const bool wasGrounded = std::exchange(_isGrounded, false);
     if (!_mover)
@@ -236,6 +247,7 @@ void RigidBody::Walk(float step)
         motor.Move(way, _velocity, wasGrounded);
     _position += motor.Travel();
     _isGrounded = motor.IsGrounded();
+    Changed();
 }
 
 std::optional<RaycastHit> RigidBody::Fly(float step)

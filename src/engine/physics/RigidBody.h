@@ -61,11 +61,18 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnMoved() override { Changed(); }
 
     void Attach(Collider& collider);
     void Detach(Collider& collider);
     void ChooseMover();
-    void ForgetReach() { _reach.reset(); }
+    void ForgetReach()
+    {
+        _reach.reset();
+        Changed();
+    }
+    /// Its place, its way through the step or its reach may be another.
+    void Changed();
 
     bool WasMovedByHand() const { return Object().Position() != _shown; }
     void CatchUpWithObject();
@@ -89,6 +96,9 @@ private:
     bool _isBullet = false;
     mutable std::optional<float> _reach;
     mutable Vector3 _reachScale;
+    /// Its place among the world's figures, if it is one, and whether that is out of date.
+    int _figure = -1;
+    bool _isFigureChanged = false;
 
     /// Its positions after the last step and the one before, and the one that the object was last given.
     Vector3 _position;

@@ -85,6 +85,23 @@ TEST_F(BulletTest, StrikesAtPointBlankAndTouchesEachBodyOnce)
     EXPECT_THAT(Seen(second).Touched, ElementsAre("Near"));
 }
 
+// Bullets look only at the figures in their stretch of the map: each of a row, made out of order, is struck by its own.
+TEST_F(BulletTest, EachOfARowIsStruckByTheBulletFiredAtIt)
+{
+    std::vector<RigidBody*> row;
+    for (const float x : {12.0f, 0.0f, 30.0f, 6.0f, 24.0f, 18.0f, 3.0f})
+    {
+        row.push_back(&MakeFigure({x, 0, 10}));
+        row.back()->Object().SetName(fmt::format("At{}", x));
+    }
+    std::vector<RigidBody*> bullets;
+    for (const RigidBody* figure : row)
+        bullets.push_back(&Fire(figure->Position() + Vector3(0.15f, 1.3f, -10), {0, 0, 200}));
+    RunSeconds(0.5f);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        EXPECT_THAT(Seen(*bullets[i]).Touched, ElementsAre(row[i]->Object().Name()));
+}
+
 TEST_F(BulletTest, StopsAtTheFirstWallInItsWayAsItIsWhenTheBulletGetsThere)
 {
     // Walls come, go and move while the bullet is in the air, far along its line and near it.

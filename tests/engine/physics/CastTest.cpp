@@ -92,6 +92,33 @@ TEST_F(CastTest, SeesObjectsWhereTheyAreNowWithoutAStep)
     EXPECT_TRUE(isAt(30));
 }
 
+// Between two steps a line is checked again and again, while only a few figures move.
+TEST_F(CastTest, LinesMeetFiguresWhereTheyAreNowWithoutAStep)
+{
+    GameObject& stand = engine.CreateObject("Stand");
+    RigidBody& figure = MakeFigure({});
+    MakeFigure({0, 0, 30});
+    const auto blocks = [&](float x) { return physics.IsLineBlocked({x, 1, -5}, {x, 1, 5}, {ELayer::Player}); };
+    ASSERT_TRUE(blocks(0));
+
+    figure.Object().SetPosition({10, 0, 0});
+    EXPECT_FALSE(blocks(0));
+    EXPECT_TRUE(blocks(10));
+    figure.Object().SetParent(&stand);
+    stand.SetPosition({10, 0, 0});
+    EXPECT_FALSE(blocks(10));
+    EXPECT_TRUE(blocks(20));
+    figure.SetPosition({40, 0, 0});
+    EXPECT_FALSE(blocks(20));
+    EXPECT_FALSE(blocks(39.2f));
+    figure.Object().SetLocalScale(Vector3(3));
+    EXPECT_TRUE(blocks(39.2f));
+    figure.Object().SetActive(false);
+    EXPECT_FALSE(blocks(39.2f));
+    figure.Object().SetActive(true);
+    EXPECT_TRUE(blocks(39.2f));
+}
+
 // Short casts search the ground square by square and long ones the whole tree; a line stops at the first thing found.
 TEST_F(CastTest, EveryCastFindsTheNearestOfAScatterAsOneByOneWould)
 {
