@@ -55,16 +55,26 @@ std::vector<SpawnPointInfo> SelectFreePoints(std::span<const SpawnPointInfo> poi
     std::vector<size_t> chosen;
     if (!occupants.empty())
     {
-        std::vector<float> sqrClearance(points.size(), std::numeric_limits<float>::max());
-        for (size_t i = 0; i < points.size(); ++i)
-        {
+        const float sqrMinDistance = minDistance * minDistance;
+        const auto clearance = [&](size_t i, bool isWhole) {
+            float sqrClearance = std::numeric_limits<float>::max();
             for (const Vector3 occupant : occupants)
-                sqrClearance[i] = std::min(sqrClearance[i], SqrLength(points[i].Position - occupant));
-            if (sqrClearance[i] > minDistance * minDistance)
+            {
+                sqrClearance = std::min(sqrClearance, SqrLength(points[i].Position - occupant));
+                // In a crowd most points are taken, and the first one standing too near tells.
+                if (!isWhole && sqrClearance <= sqrMinDistance)
+                    break;
+            }
+            return sqrClearance;
+        };
+        for (size_t i = 0; i < points.size(); ++i)
+            if (clearance(i, false) > sqrMinDistance)
                 chosen.push_back(i);
-        }
         if (chosen.empty())
         {
+            std::vector<float> sqrClearance(points.size());
+            for (size_t i = 0; i < points.size(); ++i)
+                sqrClearance[i] = clearance(i, true);
             chosen.resize(points.size());
             std::iota(chosen.begin(), chosen.end(), size_t{0});
             std::ranges::stable_sort(chosen, std::greater(), [&](size_t i) { return sqrClearance[i]; });
