@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace vexmoor
@@ -184,7 +186,14 @@ private:
     };
     using Caster = void* (*)(Component&);
 
-    template <class T> static void* Cast(Component& component) { return dynamic_cast<T*>(&component); }
+    template <class T> static void* Cast(Component& component)
+    {
+        // Nothing derives from a final class, so only that very type matches: told without a walk up the class tree.
+        if constexpr (std::is_final_v<T>)
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
 
     const Pose& World() const
     {
