@@ -357,6 +357,11 @@ void ClearDepth()
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void SendOff()
+{
+    glFlush();
+}
+
 void LetGoOfLastPasses()
 {
     const Target blank({.Size = {1, 1}});

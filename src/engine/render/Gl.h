@@ -191,6 +191,8 @@ void DrawInto(unsigned framebuffer, glm::ivec2 size);
 bool HasAlpha();
 void ClearColor(const glm::vec4& color);
 void ClearDepth();
+/// Hands what has been drawn so far to the renderer's threads, which draw it while this one goes on to the next.
+void SendOff();
 /// The software renderer keeps what it sorted for its last few passes, megabytes for a battle seen from the ground,
 /// until it has been sent others. Blank passes into a target of one pixel take their places.
 void LetGoOfLastPasses();

@@ -105,6 +105,8 @@ void Graphics::Draw(unsigned framebuffer)
         target.emplace(format);
 
     _device->World.DrawMain(Camera::Main(_engine), quality, target ? target->Id() : framebuffer, format.Size);
+    // The renderer's threads draw the world while this one lays out the screen's canvases.
+    gl::SendOff();
 
     // The UI is cheaper without samples, but a second camera in the midst of it needs them.
     const bool keepsSamples = format.Samples > 0 && !SecondCameras(_engine).empty();

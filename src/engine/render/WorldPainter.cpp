@@ -134,6 +134,9 @@ size_t WorldPainter::DrawOpaque(const StaticBatch& batch, float sizePerMetre, bo
     const gl::Shader* shader = &Use(EShader::Opaque, withShadows ? 1 : 0);
     const auto prepare = [&](const MeshQueue::Draw& draw) { SetSurface(*shader, *draw.Look, gl::EBlend::Opaque); };
     size_t triangles = _meshes.Submit({_meshes.Opaque.begin(), firstLarge}, prepare);
+    // The renderer's threads draw the moving shadows and the nearest things while this one works through the merged
+    // world's vertices, which take it longest.
+    gl::SendOff();
 
     triangles += DrawMerged(batch, sizePerMetre, withShadows);
     shader = &Use(EShader::Opaque, withShadows ? 2 : 0);
