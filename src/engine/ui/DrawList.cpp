@@ -1,6 +1,7 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vexmoor::ui
 {
@@ -43,9 +44,33 @@ void DrawList::AddPolygon(Paint paint, std::span<const Vertex> polygon)
         _batches.push_back({paint, _indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
-    for (std::uint32_t i = 2; i < polygon.size(); ++i)
-        _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    AddTriangles(first, static_cast<std::uint32_t>(polygon.size()));
     _batches.back().IndexCount = _indices.size() - _batches.back().FirstIndex;
+}
+
+// A fan from one corner cuts a round panel into long slivers, each crossing many of the renderer's tiles while filling
+// none of them. Cutting off every other corner, round after round, leaves small triangles along the edge and a few
+// large ones inside, in the same number.
+void DrawList::AddTriangles(std::uint32_t first, std::uint32_t count)
+{
+    _corners.resize(count);
+    std::iota(_corners.begin(), _corners.end(), first);
+    while (_corners.size() > 3)
+    {
+        std::size_t kept = 0;
+        std::size_t corner = 0;
+        for (; corner + 1 < _corners.size(); corner += 2)
+        {
+            const std::uint32_t after = corner + 2 < _corners.size() ? _corners[corner + 2] : _corners.front();
+            _indices.insert(_indices.end(), {_corners[corner], _corners[corner + 1], after});
+            _corners[kept++] = _corners[corner];
+        }
+        if (corner < _corners.size())
+            _corners[kept++] = _corners[corner];
+        _corners.resize(kept);
+    }
+    if (_corners.size() == 3)
+        _indices.insert(_indices.end(), _corners.begin(), _corners.end());
 }
 
 bool DrawList::MayShow(const Placement& placement) const

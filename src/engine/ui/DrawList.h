@@ -90,6 +90,8 @@ private:
     };
 
     std::span<const Vertex> Cut(std::span<const Vertex> polygon, const Edge& edge);
+    /// Triangulates the convex polygon of `count` vertices from `first`.
+    void AddTriangles(std::uint32_t first, std::uint32_t count);
 
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
@@ -97,6 +99,8 @@ private:
     std::vector<Edge> _edges;
     std::vector<Vertex> _cut;
     std::vector<Vertex> _cutting;
+    /// The corners of the polygon that are still to be triangulated.
+    std::vector<std::uint32_t> _corners;
 };
 
 inline Vector4 Premultiplied(Color color)
