@@ -130,34 +130,43 @@ void Shader::Use() const
     glUseProgram(*_program);
 }
 
+// The driver finds a uniform by its name, for every call; the few that a shader has are kept here once found.
+int Shader::Location(std::string_view uniform) const
+{
+    const auto known = std::ranges::find(_locations, uniform, &std::pair<std::string, int>::first);
+    if (known != _locations.end())
+        return known->second;
+    return _locations.emplace_back(uniform, glGetUniformLocation(*_program, std::string(uniform).c_str())).second;
+}
+
 void Shader::Set(const char* uniform, int value) const
 {
-    glUniform1i(glGetUniformLocation(*_program, uniform), value);
+    glUniform1i(Location(uniform), value);
 }
 
 void Shader::Set(const char* uniform, float value) const
 {
-    glUniform1f(glGetUniformLocation(*_program, uniform), value);
+    glUniform1f(Location(uniform), value);
 }
 
 void Shader::Set(const char* uniform, const glm::vec2& value) const
 {
-    glUniform2fv(glGetUniformLocation(*_program, uniform), 1, &value.x);
+    glUniform2fv(Location(uniform), 1, &value.x);
 }
 
 void Shader::Set(const char* uniform, const glm::vec3& value) const
 {
-    glUniform3fv(glGetUniformLocation(*_program, uniform), 1, &value.x);
+    glUniform3fv(Location(uniform), 1, &value.x);
 }
 
 void Shader::Set(const char* uniform, const glm::vec4& value) const
 {
-    glUniform4fv(glGetUniformLocation(*_program, uniform), 1, &value.x);
+    glUniform4fv(Location(uniform), 1, &value.x);
 }
 
 void Shader::Set(const char* uniform, const glm::mat4& value) const
 {
-    glUniformMatrix4fv(glGetUniformLocation(*_program, uniform), 1, GL_FALSE, &value[0].x);
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
 }
 
 Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes)
@@ -208,6 +217,13 @@ void Geometry::Draw(std::size_t first, std::size_t count) const
                        AsOffset(first * sizeof(std::uint32_t)));
     else
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+}
+
+void Geometry::Draw(std::size_t first, std::size_t count, std::uint32_t lowest, std::uint32_t highest) const
+{
+    glBindVertexArray(*_array);
+    glDrawRangeElements(GL_TRIANGLES, lowest, highest, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                        AsOffset(first * sizeof(std::uint32_t)));
 }
 
 void Geometry::DrawInstances(std::size_t first, std::size_t count, std::span<const glm::vec4> rows, unsigned rowsEach)

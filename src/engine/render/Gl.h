@@ -12,7 +12,9 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vexmoor::gl
@@ -55,7 +57,11 @@ public:
     void Set(const char* uniform, const glm::mat4& value) const;
 
 private:
+    int Location(std::string_view uniform) const;
+
     Name _program;
+    /// Of the uniforms asked for so far, few a shader.
+    mutable std::vector<std::pair<std::string, int>> _locations;
 };
 
 enum class EAttributeType
@@ -91,6 +97,8 @@ public:
                   read) const;
     /// Draws a run of indices, or of vertices when no indices were set.
     void Draw(std::size_t first, std::size_t count) const;
+    /// The same for indices that all lie in [lowest, highest], which spares the driver a search for them.
+    void Draw(std::size_t first, std::size_t count, std::uint32_t lowest, std::uint32_t highest) const;
     /// Draws once for each `rowsEach` rows, which take the shader locations after the vertex attributes.
     void DrawInstances(std::size_t first, std::size_t count, std::span<const glm::vec4> rows, unsigned rowsEach);
 

@@ -202,6 +202,17 @@ StaticBatch::StaticBatch(std::span<const Item> items)
             for (std::size_t run = 0; run < ends.size(); ++run)
                 AddLevel(copy, runs[chunk][run].Size, ends[run]);
         }
+    // Sorting by sunlight moves triangles only within their copy, so each copy's vertices stay where they were.
+    for (Chunk& chunk : _chunks)
+        for (Copy& copy : chunk.Copies)
+            if (const std::size_t end = copy.Levels.empty() ? copy.FirstIndex : copy.Levels.back().EndIndex;
+                end > copy.FirstIndex)
+            {
+                const auto [lowest, highest] =
+                    std::ranges::minmax(std::span(indices).subspan(copy.FirstIndex, end - copy.FirstIndex));
+                copy.LowestVertex = lowest;
+                copy.HighestVertex = highest;
+            }
     _geometry.SetVertices(vertices);
     _geometry.SetIndices(indices);
     _sunlight.assign(indices.size() / 3, ESunlight::Mixed);
@@ -237,7 +248,7 @@ std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
             const std::size_t count = std::prev(end)->EndIndex - run.FirstIndex;
             if (prepare)
                 prepare(chunk->Box, static_cast<ESunlight>(sunlight));
-            _geometry.Draw(run.FirstIndex, count);
+            _geometry.Draw(run.FirstIndex, count, copy.LowestVertex, copy.HighestVertex);
             drawn += count / 3;
         }
     return drawn;

@@ -62,6 +62,9 @@ private:
     {
         float Cell;
         std::size_t FirstIndex;
+        /// The vertices that its indices take.
+        std::uint32_t LowestVertex = 0;
+        std::uint32_t HighestVertex = 0;
         /// As merged.
         std::vector<Level> Levels;
         std::array<SunlitRun, SunlightKinds> Runs{};
