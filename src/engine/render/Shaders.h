@@ -37,6 +37,8 @@ inline std::string Prelude(std::string_view defines, int fogMode, int shadowMaps
 /// With CASTER it only places the vertex. SHADOWS is how many of the two shadow maps are read. Of the merged world,
 /// IN_SUN skips the static map where it lights all of a triangle, and IN_SHADE reads neither where it shades all.
 /// An opaque surface that reads no map needs one colour of the two, and passes it on with the fog in one output.
+/// With WORLD_SPACE its vertices are in the world already, tinted and one-sided: the merged world, whose vertices take
+/// most of the drawing thread's time.
 constexpr std::string_view SurfaceVertex = R"(
 #if SHADOWS == 0 && !defined(TRANSLUCENT) && !defined(CASTER)
 #define ONE_COLOUR
@@ -65,21 +67,30 @@ out vec3 vShadow;
 #endif
 void main()
 {
+#ifdef WORLD_SPACE
+    vec4 world = vec4(aPosition, 1.0);
+#else
     vec4 local = vec4(aPosition, 1.0);
     vec4 world = vec4(dot(aRowX, local), dot(aRowY, local), dot(aRowZ, local), 1.0);
+#endif
     gl_Position = uWorldToClip * world;
 #ifdef CASTER
     gl_Position.z = max(gl_Position.z, -0.999);
+#else
+#ifdef WORLD_SPACE
+    vec3 normal = aNormal.xyz * inversesqrt(dot(aNormal.xyz, aNormal.xyz) + 1e-12);
+    vec4 color = aColor;
 #else
     vec3 normal = vec3(dot(aRowX.xyz, aNormal.xyz), dot(aRowY.xyz, aNormal.xyz), dot(aRowZ.xyz, aNormal.xyz));
     normal *= inversesqrt(dot(normal, normal) + 1e-12);
     if (uSurface.y > 0.0 && dot(normal, uEye - world.xyz) < 0.0)
         normal = -normal;
+    vec4 color = aColor * aTint;
+#endif
     float facing = dot(normal, uToSun);
     // The side terms keep the walls of a house apart when none of them is in the sun.
     float side = 1.0 + 0.14 * facing + 0.1 * (normal.x * uToSun.z - normal.z * uToSun.x);
     vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) * side;
-    vec4 color = aColor * aTint;
     // A little sheen, or the facets of dark things would all look alike.
     float dark = max(1.0 - 1.6 * max(color.r, max(color.g, color.b)), 0.0) * (1.0 - uSurface.x);
     color.rgb += dark * 0.055 * max(facing + normal.y * 0.5, 0.0);

@@ -149,7 +149,7 @@ size_t WorldPainter::DrawMerged(const StaticBatch& batch, float sizePerMetre, bo
     if (_air.Fog)
         clearView.Visible.EndAt(_view.Position + _view.Forward * _air.FogEnd, _view.Forward);
     const auto ready = [&](int shadowMaps, ESunlight sunlight) {
-        const gl::Shader& shader = Use(EShader::Opaque, shadowMaps, sunlight);
+        const gl::Shader& shader = Use(EShader::Merged, shadowMaps, sunlight);
         SetSurface(shader, {}, gl::EBlend::Opaque);
         return &shader;
     };
@@ -205,11 +205,13 @@ const gl::Shader& WorldPainter::Use(EShader kind, int shadowMaps, ESunlight sunl
     if (!_shaders.contains(key))
     {
         using namespace shaders;
-        constexpr std::array Vertex{shaders::SurfaceVertex, shaders::SurfaceVertex, SkyVertex, SpriteVertex};
-        constexpr std::array Fragment{SurfaceFragment, SurfaceFragment, SkyFragment, SpriteFragment};
+        constexpr std::array Vertex{shaders::SurfaceVertex, shaders::SurfaceVertex, shaders::SurfaceVertex, SkyVertex,
+                                    SpriteVertex};
+        constexpr std::array Fragment{SurfaceFragment, SurfaceFragment, SurfaceFragment, SkyFragment, SpriteFragment};
+        constexpr std::array Kind{"", "#define WORLD_SPACE\n", "#define TRANSLUCENT\n", "", ""};
         constexpr std::array Sunlight{"#define IN_SHADE\n", "#define IN_SUN\n", ""};
-        const std::string defines = fmt::format("{}{}", kind == EShader::Translucent ? "#define TRANSLUCENT\n" : "",
-                                                Sunlight[static_cast<size_t>(sunlight)]);
+        const std::string defines =
+            fmt::format("{}{}", Kind[static_cast<size_t>(kind)], Sunlight[static_cast<size_t>(sunlight)]);
         const std::string prelude = Prelude(defines, static_cast<int>(_air.FogMode), shadowMaps);
         _shaders.try_emplace(key, Vertex[static_cast<size_t>(kind)], Fragment[static_cast<size_t>(kind)], prelude);
     }

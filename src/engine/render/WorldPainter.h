@@ -30,6 +30,8 @@ private:
     enum class EShader
     {
         Opaque,
+        /// The merged world.
+        Merged,
         Translucent,
         Sky,
         Sprite
