@@ -83,6 +83,14 @@ void Enable(GLenum capability, bool enabled)
     (enabled ? glEnable : glDisable)(capability);
 }
 
+int MarginAllowed(glm::ivec2 size, int margin)
+{
+    std::array<GLint, 2> largest{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest.data());
+    const glm::ivec2 reach = size * (2 * margin + 1);
+    return reach.x <= largest[0] && reach.y <= largest[1] ? margin : 0;
+}
+
 } // namespace
 
 Name::Name(void (*generate)(int, unsigned*), Deleter deleter) : _deleter(deleter), _context(SDL_GL_GetCurrentContext())
@@ -346,11 +354,17 @@ void SetState(EBlend blend, EDepth depth, bool cullBackFaces)
     glFrontFace(GL_CW);
 }
 
-void DrawInto(unsigned framebuffer, glm::ivec2 size)
+void DrawInto(unsigned framebuffer, glm::ivec2 size, int margin)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    margin = MarginAllowed(size, margin);
+    glViewport(-size.x * margin, -size.y * margin, size.x * (2 * margin + 1), size.y * (2 * margin + 1));
     glDisable(GL_SCISSOR_TEST);
+}
+
+float Narrowing(glm::ivec2 size, int margin)
+{
+    return 1.0f / static_cast<float>(2 * MarginAllowed(size, margin) + 1);
 }
 
 bool HasAlpha()

@@ -193,8 +193,12 @@ enum class EDepth
 
 /// Sets all the state that a run of draws depends on, so that nobody has to restore any.
 void SetState(EBlend blend, EDepth depth, bool cullBackFaces);
-/// Makes a framebuffer (0 is the window) what is drawn into.
-void DrawInto(unsigned framebuffer, glm::ivec2 size);
+/// Makes a framebuffer (0 is the window) what is drawn into, with a viewport that reaches `margin` times its size past
+/// each edge where the device allows one so large. The renderer must cut up every triangle that leaves the viewport,
+/// and with it all else in the same draw; past the screen's edge, it only has to leave out the pixels.
+void DrawInto(unsigned framebuffer, glm::ivec2 size, int margin = 0);
+/// The share by which clip x and y must shrink to land where they did in a viewport with that margin.
+float Narrowing(glm::ivec2 size, int margin);
 /// Whether what is drawn into has an alpha channel.
 bool HasAlpha();
 void ClearColor(const glm::vec4& color);

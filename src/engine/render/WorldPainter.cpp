@@ -23,6 +23,8 @@ constexpr float SunShareOfShade = 0.45f;
 constexpr std::array FullFog{1.0f, 4.0f, 2.0f};
 /// How far a surface's reading of the shadow maps may stray from the surface, in metres.
 constexpr float MovingShadowMargin = 1;
+/// The world is drawn into a viewport that reaches this many screens past each edge of its own.
+constexpr int ClipMargin = 1;
 
 Vector3 Rgb(Color color)
 {
@@ -64,7 +66,7 @@ void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, u
         return;
     }
 
-    Begin(*camera, true);
+    Begin(*camera, true, gl::Narrowing(size, ClipMargin));
     const float viewHeight = camera->FlatHeight() ? 0 : 2 * std::tan(glm::radians(camera->FieldOfView()) / 2);
     const float sizePerMetre = viewHeight * quality.SmallestDetail;
     const bool hasMeshes = !_stage.StaticMeshes.empty() || !_stage.MovingMeshes.empty();
@@ -92,20 +94,23 @@ void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, u
         _meshes.Gather(_stage, _view, sizePerMetre, nullptr);
     }
 
-    gl::DrawInto(framebuffer, size);
+    gl::DrawInto(framebuffer, size, ClipMargin);
     const Color background = camera->ClearColor().value_or(_air.FogColor);
     gl::ClearColor(Vector4(Rgb(background), 1) * background.A);
     gl::ClearDepth();
     _trianglesDrawn = DrawOpaque(batch, sizePerMetre, _shadows.has_value());
     if (!camera->ClearColor() && !camera->FlatHeight())
         DrawSky();
+    // Canvases in the world are placed by the camera's own clip matrix.
+    gl::DrawInto(framebuffer, size);
     _engine.Get<Graphics>().OnDrawWorld(*camera);
+    gl::DrawInto(framebuffer, size, ClipMargin);
     _trianglesDrawn += DrawTranslucent();
 }
 
 void WorldPainter::DrawSecond(const Camera& camera)
 {
-    Begin(camera, false);
+    Begin(camera, false, 1);
     _meshes.Gather(_stage, _view, 0, nullptr);
     // A backdrop covers what the screen holds so far; without one, the camera draws over it.
     if (const auto backdrop = camera.ClearColor())
@@ -115,11 +120,17 @@ void WorldPainter::DrawSecond(const Camera& camera)
     DrawTranslucent();
 }
 
-void WorldPainter::Begin(const Camera& camera, bool withFog)
+void WorldPainter::Begin(const Camera& camera, bool withFog, float narrowing)
 {
     const GameObject& eye = camera.Object();
     const Matrix4 worldToClip = camera.WorldToClip();
-    _view = {worldToClip, Frustum(worldToClip), eye.Position(), eye.Right(), eye.Up(), eye.Forward(), camera.Layers()};
+    _view = {glm::scale(Matrix4(1), {narrowing, narrowing, 1}) * worldToClip,
+             Frustum(worldToClip),
+             eye.Position(),
+             eye.Right(),
+             eye.Up(),
+             eye.Forward(),
+             camera.Layers()};
     _air = _stage.Atmospheres.empty() ? Air() : _stage.Atmospheres.front()->Settings;
     _air.Fog = _air.Fog && withFog;
     const Sun* sun = Sun::Main(_engine);

@@ -37,8 +37,8 @@ private:
         Sprite
     };
 
-    /// Takes the frame's view, light and fog.
-    void Begin(const Camera& camera, bool withFog);
+    /// Takes the frame's view, light and fog; `narrowing` is what the viewport asks of clip x and y.
+    void Begin(const Camera& camera, bool withFog, float narrowing);
     size_t DrawOpaque(const StaticBatch& batch, float sizePerMetre, bool withShadows);
     /// Draws the merged world, reading the map of moving shadows only on chunks that it reaches, and the static map
     /// only on triangles that it does not light or shade as a whole.
