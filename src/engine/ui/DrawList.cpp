@@ -98,7 +98,7 @@ std::span<const Vertex> DrawList::Cut(std::span<const Vertex> polygon, const Edg
         {
             const float t = fromDepth / (fromDepth - toDepth);
             _cutting.push_back({glm::mix(from.Position, to.Position, t), glm::mix(from.Uv, to.Uv, t),
-                                glm::mix(from.Rgba, to.Rgba, t)});
+                                glm::mix(from.Rgba, to.Rgba, t), from.Shape});
         }
     }
     std::swap(_cut, _cutting);

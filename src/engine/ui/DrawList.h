@@ -41,10 +41,14 @@ struct Paint
 struct Vertex
 {
     Vector2 Position{};
-    /// v runs down from the top row.
+    /// v runs down from the top row. Of a rounded shape, the point from the shape's middle along its own axes, in
+    /// pixels.
     Vector2 Uv{};
     /// With premultiplied alpha.
     Vector4 Rgba{};
+    /// Of a rounded shape (see Shapes.h), in pixels: half its size less the radius, the radius, and the width of the
+    /// line along its inside, or of its shadow as a negative number. All zero for a polygon of its plain colour.
+    Vector4 Shape{};
 };
 
 class DrawList

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/Shapes.h"
 #include "engine/ui/UiSystem.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -22,28 +23,58 @@ constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
 uniform mat4 uToClip;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vShape;
 void main()
 {
     vUv = aUv;
     vColor = aColor;
+    vShape = aShape;
     gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
 })";
 
-// The bias picks the larger of the two nearest mipmaps, which keeps small icons sharp.
+// The bias picks the larger of the two nearest mipmaps, which keeps small icons sharp. A rounded shape's coverage comes
+// from how far the pixel lies outside its outline (see Shapes.h); a shadow's outline grows and drops as it fades, so
+// the pixel looks for the step of it that passes through it.
 constexpr std::string_view FragmentShader = R"(
 uniform sampler2D uPicture;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vShape;
 out vec4 oColor;
+#ifndef TEXTURED
+float Outside(vec2 point)
+{
+    vec2 beyond = abs(point) - vShape.xy;
+    if (vShape.z <= 0.0)
+        return max(beyond.x, beyond.y);
+    return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - vShape.z;
+}
+float Coverage()
+{
+    if (vShape.w > 0.0)
+    {
+        float outside = Outside(vUv);
+        return min(clamp(0.5 - outside, 0.0, 1.0), clamp(outside + vShape.w + 0.5, 0.0, 1.0));
+    }
+    float reach = -vShape.w;
+    float share = (Outside(vUv) + 0.5) / reach;
+    if (share <= 0.0)
+        return 0.0;
+    for (int i = 0; i < 5; ++i)
+        share = (Outside(vUv + vec2(0.0, SHADOW_DROP * share * reach)) + 0.5) / reach;
+    return share < 0.4 ? mix(1.0, 0.35, share / 0.4) : mix(0.35, 0.0, min((share - 0.4) / 0.6, 1.0));
+}
+#endif
 void main()
 {
 #ifdef TEXTURED
     oColor = vColor * texture(uPicture, vUv, -0.5);
 #else
-    oColor = vColor;
+    oColor = vShape.w == 0.0 ? vColor : vColor * Coverage();
 #endif
 })";
 
@@ -88,12 +119,13 @@ struct Painter::Device
             sheet.Copy.UploadCoverage(source.Width, source.Height, source.Pixels);
     }
 
-    gl::Shader Plain{VertexShader, FragmentShader};
+    gl::Shader Plain{VertexShader, FragmentShader, fmt::format("#define SHADOW_DROP {}", ShadowDrop)};
     gl::Shader Textured{VertexShader, FragmentShader, "#define TEXTURED"};
     gl::Geometry Triangles{sizeof(Vertex),
                            {{2, gl::EAttributeType::Float, offsetof(Vertex, Position)},
                             {2, gl::EAttributeType::Float, offsetof(Vertex, Uv)},
-                            {4, gl::EAttributeType::Float, offsetof(Vertex, Rgba)}}};
+                            {4, gl::EAttributeType::Float, offsetof(Vertex, Rgba)},
+                            {4, gl::EAttributeType::Float, offsetof(Vertex, Shape)}}};
     std::map<const CoverageSheet*, Sheet> Sheets;
 };
 

@@ -11,15 +11,8 @@ namespace
 
 constexpr float HalfFringe = 0.5f;
 constexpr int MostCornerSteps = 32;
-
-void AddBand(DrawList& list, const std::vector<Vertex>& inner, const std::vector<Vertex>& outer)
-{
-    for (std::size_t i = 0; i < inner.size(); ++i)
-    {
-        const std::size_t next = (i + 1) % inner.size();
-        list.AddPolygon({}, std::array{inner[i], inner[next], outer[next], outer[i]});
-    }
-}
+/// A fill is a line along the inside as wide as any shape.
+constexpr float WholeWidth = 1e6f;
 
 } // namespace
 
@@ -54,12 +47,24 @@ std::vector<Vector2> RoundedShape::Contour(float outset) const
     return points;
 }
 
-std::vector<Vertex> RoundedShape::Ring(float outset, const Vector4& color) const
+void RoundedShape::Cover(DrawList& list, Vector2 lowMargin, Vector2 highMargin, std::optional<float> band,
+                         const Vector4& top, const Vector4& bottom) const
 {
-    const std::vector<Vector2> contour = Contour(outset);
-    std::vector<Vertex> ring(contour.size());
-    std::ranges::transform(contour, ring.begin(), [&](Vector2 point) { return Vertex{point, {}, color}; });
-    return ring;
+    const Box& bounds = _placement.Bounds;
+    const Vector2 half = bounds.Size / 2.0f * _scale;
+    const float radius = _cornerSteps > 0 ? _radius * _scale : 0.0f;
+    const Vector4 shape = band ? Vector4(glm::max(half - radius, 0.0f), radius, *band) : Vector4();
+    const Vector2 low = -half - lowMargin;
+    const Vector2 high = half + highMargin;
+    const std::array<Vector2, 4> corners{low, Vector2{high.x, low.y}, high, Vector2{low.x, high.y}};
+    std::array<Vertex, 4> quad;
+    for (std::size_t i = 0; i < quad.size(); ++i)
+    {
+        const Vector2 inner = bounds.Center() + corners[i] / _scale;
+        const float up = (inner.y - bounds.Min.y) / bounds.Size.y;
+        quad[i] = {_placement.ToPixels.ToOuter(inner), corners[i], glm::mix(bottom, top, up), shape};
+    }
+    list.AddPolygon({}, quad);
 }
 
 void RoundedShape::Fill(DrawList& list, const Vector4& top, const Vector4& bottom) const
@@ -67,40 +72,27 @@ void RoundedShape::Fill(DrawList& list, const Vector4& top, const Vector4& botto
     const Box& bounds = _placement.Bounds;
     if ((top.a <= 0.0f && bottom.a <= 0.0f) || bounds.Size.x <= 0.0f || bounds.Size.y <= 0.0f)
         return;
-    const bool liesOnPixels = _cornerSteps == 0 && _placement.ToPixels.IsUpright();
-    std::vector<Vertex> inside = Ring(liesOnPixels ? 0.0f : -HalfFringe, top);
-    if (top != bottom)
-        for (Vertex& vertex : inside)
-            vertex.Rgba =
-                glm::mix(bottom, top, (_placement.ToPixels.ToInner(vertex.Position).y - bounds.Min.y) / bounds.Size.y);
-    list.AddPolygon({}, inside);
-    if (!liesOnPixels)
-        AddBand(list, inside, Ring(HalfFringe, {}));
+    if (_cornerSteps == 0 && _placement.ToPixels.IsUpright())
+        Cover(list, {}, {}, std::nullopt, top, bottom); // It lies on whole pixels.
+    else
+        Cover(list, Vector2(HalfFringe), Vector2(HalfFringe), WholeWidth, top, bottom);
 }
 
 void RoundedShape::Stroke(DrawList& list, float width, const Vector4& color) const
 {
+    if (_placement.Bounds.Size.x <= 0.0f || _placement.Bounds.Size.y <= 0.0f)
+        return;
     const float pixels = std::max(std::round(width * _scale), 1.0f);
-    const std::vector<Vertex> inner = Ring(HalfFringe - pixels, color);
-    const std::vector<Vertex> outer = Ring(-HalfFringe, color);
-    AddBand(list, Ring(-HalfFringe - pixels, {}), inner);
-    if (pixels > 1.0f)
-        AddBand(list, inner, outer);
-    AddBand(list, outer, Ring(HalfFringe, {}));
+    Cover(list, Vector2(HalfFringe), Vector2(HalfFringe), pixels, color, color);
 }
 
 void RoundedShape::Shadow(DrawList& list, float reach, float opacity) const
 {
-    const auto ring = [&](float share, float darkness) {
-        std::vector<Vertex> vertices =
-            Ring(reach * _scale * share - HalfFringe, {0.0f, 0.0f, 0.0f, opacity * darkness});
-        for (Vertex& vertex : vertices)
-            vertex.Position.y -= reach * _scale * share * 0.45f;
-        return vertices;
-    };
-    const std::vector<Vertex> middle = ring(0.4f, 0.35f);
-    AddBand(list, ring(0.0f, 1.0f), middle);
-    AddBand(list, middle, ring(1.0f, 0.0f));
+    const float pixels = reach * _scale;
+    if (pixels <= 0.0f || _placement.Bounds.Size.x <= 0.0f || _placement.Bounds.Size.y <= 0.0f)
+        return;
+    const Vector4 black(0.0f, 0.0f, 0.0f, opacity);
+    Cover(list, {pixels, pixels * (1.0f + ShadowDrop)}, {pixels, pixels * (1.0f - ShadowDrop)}, -pixels, black, black);
 }
 
 Placement Snapped(const Placement& placement)

@@ -1,14 +1,19 @@
 #pragma once
 
-// Panels are geometry, not pictures: a rounded outline with a fringe one pixel wide that smooths its edge. They are
-// sharp at any size, and their insides need no texture, which is what a software renderer spends its time on.
+// Panels are worked out, not pictures: each part of a panel is one quad whose pixels measure how far they lie from the
+// rounded outline, and a pixel wide fringe smooths its edge. They are sharp at any size, they cost four corners however
+// round they are, and their insides need no texture, which is what a software renderer spends its time on.
 
 #include "engine/ui/DrawList.h"
 
+#include <optional>
 #include <vector>
 
 namespace vexmoor::ui
 {
+
+/// How far a shadow's outline drops for each pixel that it reaches out.
+inline constexpr float ShadowDrop = 0.45f;
 
 /// A box with rounded corners. Lengths are in the placement's units, colours premultiplied.
 class RoundedShape
@@ -29,7 +34,10 @@ public:
 private:
     /// The outline moved outwards by some pixels. Every contour of one shape has the same number of points.
     std::vector<Vector2> Contour(float outset) const;
-    std::vector<Vertex> Ring(float outset, const Vector4& color) const;
+    /// Adds a quad over the shape and as many pixels beyond its lower and upper edges, coloured from `bottom` to `top`.
+    /// `band` is what Vertex::Shape holds last; without it the quad is a plain polygon.
+    void Cover(DrawList& list, Vector2 lowMargin, Vector2 highMargin, std::optional<float> band, const Vector4& top,
+               const Vector4& bottom) const;
 
     Placement _placement;
     float _scale;

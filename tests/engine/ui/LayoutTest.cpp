@@ -1,7 +1,9 @@
 #include "UiTest.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/Text.h"
+
+#include <numeric>
 
 namespace vexmoor::ui
 {
@@ -17,18 +19,11 @@ std::array<int, 4> Pixels(GameObject& object)
     return {RoundToInt(box.Min.x), RoundToInt(box.Min.y), RoundToInt(box.Size.x), RoundToInt(box.Size.y)};
 }
 
-float PaintedArea(GameObject& canvas)
+/// Of white on black, in pixels, as the device paints it.
+float PaintedArea(const Bitmap& picture)
 {
-    DrawList list;
-    DrawCanvas(list, canvas.RequireComponent<Canvas>());
-    float area = 0;
-    for (size_t i = 0; i < list.Indices().size(); i += 3)
-    {
-        const auto corner = [&](size_t offset) { return list.Vertices()[list.Indices()[i + offset]]; };
-        const Frame sides{{}, corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position};
-        area += std::abs(sides.Area()) / 2 * (corner(0).Rgba.a + corner(1).Rgba.a + corner(2).Rgba.a) / 3;
-    }
-    return area;
+    return std::accumulate(picture.Pixels.begin(), picture.Pixels.end(), 0.0f,
+                           [](float sum, Pixel pixel) { return sum + static_cast<float>(pixel.R) / 255; });
 }
 
 TEST_F(LayoutTest, AnchorsPlaceRectanglesOnAnyScreen)
@@ -156,6 +151,7 @@ TEST_F(LayoutTest, MasksFillsAndGroupsDecideWhatIsPainted)
     const std::pair<const char*, float> cases[] = {
         {R"("Image": {})", 10000},
         {R"("Image": {"radius": 999})", 7854},
+        {R"("Image": {"color": "#00000000", "radius": 999, "border": 10, "borderColor": "#ffffff"})", 2827},
         {R"("Image": {"amount": 0.3, "fill": "Down"})", 3000},
         {R"("Image": {"amount": 0.625, "fill": "Round"})", 6250},
         {R"("Mask": {}, "children": [{"Rect": {"pos": [50, 80]}, "Image": {}}])", 1000},
@@ -163,8 +159,12 @@ TEST_F(LayoutTest, MasksFillsAndGroupsDecideWhatIsPainted)
         {R"("CanvasGroup": {"alpha": 0.5}, "children": [{"CanvasGroup": {"alpha": 0.5}, "Image": {}}])", 2500},
     };
     for (const auto& [fields, area] : cases)
-        EXPECT_NEAR(PaintedArea(Show(fmt::format(R"({{"Rect": {{"size": 100}}, {}}})", fields))), area, area / 100)
-            << fields;
+    {
+        GameObject& canvas = Show(fmt::format(R"({{"Rect": {{"size": 100}}, {}}})", fields));
+        EXPECT_NEAR(PaintedArea(engine.Get<Graphics>().Screenshot()), area, area / 100) << fields;
+        canvas.Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(LayoutTest, TheThemeFitsEveryScreenShape)
