@@ -392,6 +392,17 @@ void SendOff()
     glFlush();
 }
 
+void SteadySendOff::Drawn(std::size_t triangles)
+{
+    // Each send-off wakes all of the renderer's threads, which is worth it only for a few thousand triangles.
+    constexpr std::size_t TrianglesASendOff = 4000;
+    _waiting += triangles;
+    if (_waiting < TrianglesASendOff)
+        return;
+    SendOff();
+    _waiting = 0;
+}
+
 void LetGoOfLastPasses()
 {
     const Target blank({.Size = {1, 1}});

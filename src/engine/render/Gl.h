@@ -205,6 +205,19 @@ void ClearColor(const glm::vec4& color);
 void ClearDepth();
 /// Hands what has been drawn so far to the renderer's threads, which draw it while this one goes on to the next.
 void SendOff();
+
+/// Over a long run of draws, sends off what has been drawn each time that a few thousand triangles wait. Otherwise the
+/// renderer's threads would wait for the whole run while this one works through its vertices, and this one for them at
+/// the end of the frame.
+class SteadySendOff
+{
+public:
+    void Drawn(std::size_t triangles);
+
+private:
+    std::size_t _waiting = 0;
+};
+
 /// The software renderer keeps what it sorted for its last few passes, megabytes for a battle seen from the ground,
 /// until it has been sent others. Blank passes into a target of one pixel take their places.
 void LetGoOfLastPasses();

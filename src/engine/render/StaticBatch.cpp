@@ -234,6 +234,7 @@ std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
     std::ranges::sort(seen);
 
     std::size_t drawn = 0;
+    gl::SteadySendOff sendOff;
     for (std::size_t sunlight = 0; sunlight < SunlightKinds; ++sunlight)
         for (const auto& [distance, chunk] : seen)
         {
@@ -250,6 +251,7 @@ std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre,
                 prepare(chunk->Box, static_cast<ESunlight>(sunlight));
             _geometry.Draw(run.FirstIndex, count, copy.LowestVertex, copy.HighestVertex);
             drawn += count / 3;
+            sendOff.Drawn(count / 3);
         }
     return drawn;
 }
