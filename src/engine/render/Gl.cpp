@@ -204,17 +204,13 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices)
 {
     glBindVertexArray(*_array);
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::as_bytes(indices));
-    _indexCount = indices.size();
     _indexed = true;
 }
 
-void Geometry::Read(
-    const std::function<void(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)>& read) const
+void Geometry::Read(const std::function<void(std::span<const std::byte> vertices)>& read) const
 {
     const LentBuffer vertices(GL_COPY_READ_BUFFER, *_vertices, _vertexBytes);
-    const LentBuffer indices(GL_COPY_WRITE_BUFFER, *_indices, _indexCount * sizeof(std::uint32_t));
-    read({static_cast<const std::byte*>(vertices.Start()), _vertexBytes},
-         {static_cast<const std::uint32_t*>(indices.Start()), _indexCount});
+    read({static_cast<const std::byte*>(vertices.Start()), _vertexBytes});
 }
 
 void Geometry::Draw(std::size_t first, std::size_t count) const
@@ -394,8 +390,6 @@ void SendOff()
 
 void SteadySendOff::Drawn(std::size_t triangles)
 {
-    // Each send-off wakes all of the renderer's threads, which is worth it only for a few thousand triangles.
-    constexpr std::size_t TrianglesASendOff = 4000;
     _waiting += triangles;
     if (_waiting < TrianglesASendOff)
         return;

@@ -91,10 +91,9 @@ public:
     void SetVertexBytes(std::span<const std::byte> bytes);
     void SetIndices(std::span<const std::uint32_t> indices);
 
-    /// Lends `read` what the device holds of the vertices and indices, without a copy, until it returns; it must not
-    /// draw with this geometry meanwhile.
-    void Read(const std::function<void(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)>&
-                  read) const;
+    /// Lends `read` what the device holds of the vertices, without a copy, until it returns; it must not draw with this
+    /// geometry meanwhile.
+    void Read(const std::function<void(std::span<const std::byte> vertices)>& read) const;
     /// Draws a run of indices, or of vertices when no indices were set.
     void Draw(std::size_t first, std::size_t count) const;
     /// The same for indices that all lie in [lowest, highest], which spares the driver a search for them.
@@ -109,7 +108,6 @@ private:
     Name _instances;
     unsigned _attributeCount;
     std::size_t _vertexBytes = 0;
-    std::size_t _indexCount = 0;
     bool _indexed = false;
 };
 
@@ -212,6 +210,9 @@ void SendOff();
 class SteadySendOff
 {
 public:
+    /// Each send-off wakes all of the renderer's threads, which is worth it only for a few thousand triangles.
+    static constexpr std::size_t TrianglesASendOff = 4000;
+
     void Drawn(std::size_t triangles);
 
 private:

@@ -66,7 +66,7 @@ StaticBatch& MeshQueue::UpdateStatic(const Stage& stage)
     return _batch.emplace(items);
 }
 
-void MeshQueue::Gather(const Stage& stage, const ViewPoint& view, float sizePerMetre, const Frustum* shadowed)
+void MeshQueue::Gather(const Stage& stage, const ViewPoint& view, float sizePerMetre, const Casting* casting)
 {
     for (std::vector<Draw>* list : {&Casters, &Opaque, &Translucent})
         list->clear();
@@ -75,9 +75,9 @@ void MeshQueue::Gather(const Stage& stage, const ViewPoint& view, float sizePerM
     _posedIndices.assign(3, 0);
 
     for (MeshRenderer* renderer : stage.MovingMeshes)
-        Add(*renderer, false, view, sizePerMetre, shadowed);
+        Add(*renderer, false, view, sizePerMetre, casting);
     for (const auto& [renderer, isMerged] : _leftOver)
-        Add(*renderer, isMerged, view, sizePerMetre, shadowed);
+        Add(*renderer, isMerged, view, sizePerMetre, casting);
 
     _posed.SetVertices(_posedVertices);
     _posed.SetIndices(_posedIndices);
@@ -129,7 +129,7 @@ MeshQueue::Entry& MeshQueue::CopyFor(Entry& entry, const Mesh& mesh, float small
 }
 
 void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view, float sizePerMetre,
-                    const Frustum* shadowed)
+                    const Casting* casting)
 {
     const GameObject& object = renderer.Object();
     if (!renderer.GetMesh() || renderer.GetMesh()->Vertices.empty() || !view.Layers.Contains(object.Layer()))
@@ -144,7 +144,7 @@ void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view
     const Extent box =
         (renderer.GetMesh()->Joints.empty() ? exact.Detail.Box : Extent{-reach, reach}).Transformed(toWorld);
     const bool isSeen = view.Visible.Touches(box);
-    const bool casts = shadowed && isSolid && !isMerged && renderer.CastsShadows() && shadowed->Touches(box);
+    const bool casts = casting && isSolid && !isMerged && renderer.CastsShadows() && casting->Area.Touches(box);
     if (!isSeen && !casts)
         return;
 
@@ -162,21 +162,55 @@ void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view
         return;
     const size_t indexCount = isWhole ? mesh.Indices.size() : pieces.back().EndIndex;
     const size_t solidCount = isSolid ? std::min(indexCount, mesh.OpaqueIndexCount()) : 0;
+    const size_t casterCount =
+        casts && solidCount > 0
+            ? std::min<size_t>(solidCount,
+                               mesh.PiecesFrom(std::min(SmallestCaster / LargestScale(toWorld), mesh.Pieces[0].Size))
+                                   .back()
+                                   .EndIndex)
+            : 0;
 
+    /// The runs of indices that the shadow, the solid part and the glass take.
+    struct Run
+    {
+        size_t First = 0;
+        size_t Count = 0;
+    };
+    Run caster{0, casterCount};
+    Run solid{0, isSeen && !isMerged ? solidCount : 0};
+    Run glass{solidCount, isSeen ? indexCount - solidCount : 0};
     const Matrix4 rows = glm::transpose(toWorld);
     Draw draw{nullptr,
               &look,
               0,
-              solidCount,
+              0,
               mesh.Box.Radius() * LargestScale(toWorld) > LargeRadius,
               {rows[0], rows[1], rows[2], tint},
               distance};
     if (const auto joints = renderer.JointMatrices(); !joints.empty())
     {
+        // What moves is posed here anyway, so the triangles that turn their backs are left out here too, before the
+        // renderer shades their corners. The moving shadows are drawn without the backs that the light sees.
         draw.Geometry = &_posed;
-        draw.FirstIndex = _posedIndices.size();
         draw.Instance = {Unmoved[0], Unmoved[1], Unmoved[2], tint};
-        Pose(mesh, joints, isWhole ? mesh.Vertices.size() : pieces.back().EndVertex, indexCount);
+        const uint32_t base = Pose(mesh, joints, isWhole ? mesh.Vertices.size() : pieces.back().EndVertex);
+        const std::span indices(mesh.Indices);
+        const auto append = [&](Run& run, auto faces) {
+            const size_t first = AppendPosed(base, indices.subspan(run.First, run.Count), faces);
+            run = {first, _posedIndices.size() - first};
+        };
+        const auto any = [](const Vector3&, const Vector3&) { return true; };
+        if (caster.Count > 0)
+            append(caster,
+                   [&](const Vector3&, const Vector3& across) { return Dot(across, casting->TowardsLight) >= 0; });
+        if (solid.Count > 0 && look.TwoSided)
+            append(solid, any);
+        else if (solid.Count > 0)
+            append(solid, [&](const Vector3& corner, const Vector3& across) {
+                return Dot(across, view.Position - corner) >= 0;
+            });
+        if (glass.Count > 0)
+            append(glass, any);
     }
     else
     {
@@ -189,28 +223,39 @@ void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view
         draw.Geometry = &*entry.Geometry;
     }
 
-    if (casts && solidCount > 0)
-    {
-        const auto coarse = mesh.PiecesFrom(std::min(SmallestCaster / LargestScale(toWorld), mesh.Pieces[0].Size));
-        Casters.push_back(draw);
-        Casters.back().IndexCount = std::min<size_t>(solidCount, coarse.back().EndIndex);
-    }
-    if (isSeen && solidCount > 0 && !isMerged)
-        Opaque.push_back(draw);
-    draw.FirstIndex += solidCount;
-    draw.IndexCount = indexCount - solidCount;
-    if (isSeen && draw.IndexCount > 0)
-        Translucent.push_back(draw);
+    const auto push = [&](std::vector<Draw>& list, const Run& run) {
+        if (run.Count == 0)
+            return;
+        list.push_back(draw);
+        list.back().FirstIndex = run.First;
+        list.back().IndexCount = run.Count;
+    };
+    push(Casters, caster);
+    push(Opaque, solid);
+    push(Translucent, glass);
 }
 
-void MeshQueue::Pose(const DetailMesh& mesh, std::span<const Matrix4> joints, size_t vertexCount, size_t indexCount)
+uint32_t MeshQueue::Pose(const DetailMesh& mesh, std::span<const Matrix4> joints, size_t vertexCount)
 {
     const auto base = static_cast<uint32_t>(_posedVertices.size());
-    for (const uint32_t index : std::span(mesh.Indices).first(indexCount))
-        _posedIndices.push_back(base + index);
     for (size_t i = 0; i < vertexCount; ++i)
         _posedVertices.push_back(
             mesh.Vertices[i].Moved(joints[mesh.VertexJoints[i]], glm::mat3(joints[mesh.VertexJoints[i]])));
+    return base;
+}
+
+template <class Faces> size_t MeshQueue::AppendPosed(uint32_t base, std::span<const uint32_t> indices, Faces faces)
+{
+    const size_t first = _posedIndices.size();
+    for (size_t corner = 0; corner + 2 < indices.size(); corner += 3)
+    {
+        const std::array<uint32_t, 3> posed{base + indices[corner], base + indices[corner + 1],
+                                            base + indices[corner + 2]};
+        const Vector3& a = _posedVertices[posed[0]].Position;
+        if (faces(a, glm::cross(_posedVertices[posed[1]].Position - a, _posedVertices[posed[2]].Position - a)))
+            _posedIndices.insert(_posedIndices.end(), posed.begin(), posed.end());
+    }
+    return first;
 }
 
 } // namespace vexmoor

@@ -34,8 +34,15 @@ public:
 
     /// Merges the static meshes again if they have changed.
     StaticBatch& UpdateStatic(const Stage& stage);
-    /// Fills the three lists with what is not merged; `shadowed` is where casters are wanted, if anywhere.
-    void Gather(const Stage& stage, const ViewPoint& view, float sizePerMetre, const Frustum* shadowed);
+    /// Where the shadows of what moves are cast, and which way they fall.
+    struct Casting
+    {
+        Frustum Area;
+        Vector3 TowardsLight;
+    };
+
+    /// Fills the three lists with what is not merged; `casting` is where casters are wanted, if anywhere.
+    void Gather(const Stage& stage, const ViewPoint& view, float sizePerMetre, const Casting* casting);
     /// Runs of one mesh go as one instanced draw, each after a call of `prepare`. Gives the triangles drawn.
     size_t Submit(std::span<const Draw> draws, const std::function<void(const Draw&)>& prepare);
     /// A draw that shows nothing.
@@ -59,8 +66,11 @@ private:
     static Entry& CopyFor(Entry& entry, const Mesh& mesh, float smallest);
 
     Entry& EntryOf(const Mesh& mesh);
-    void Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view, float sizePerMetre, const Frustum* shadowed);
-    void Pose(const DetailMesh& mesh, std::span<const Matrix4> joints, size_t vertexCount, size_t indexCount);
+    void Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view, float sizePerMetre, const Casting* casting);
+    /// Gives where the posed vertices begin.
+    uint32_t Pose(const DetailMesh& mesh, std::span<const Matrix4> joints, size_t vertexCount);
+    /// Appends the posed triangles that `faces` does not turn away, and gives where they begin.
+    template <class Faces> size_t AppendPosed(uint32_t base, std::span<const uint32_t> indices, Faces faces);
 
     const Material _plain;
     std::unordered_map<const Mesh*, Entry> _meshes;

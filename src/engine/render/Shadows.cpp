@@ -57,7 +57,7 @@ Shadows::Shadows()
 {
 }
 
-bool Shadows::UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 toSun, float range,
+bool Shadows::UpdateStatic(StaticBatch& batch, uint64_t version, Vector3 toSun, float range,
                            const QualityLevel& quality)
 {
     const std::tuple wanted(version, toSun, range, quality.StaticShadowSize);
@@ -66,6 +66,7 @@ bool Shadows::UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 t
 
     const Vector2 slant = Vector2(toSun.x, toSun.z) / std::max(toSun.y, LowestSun);
     _shear = Matrix4({1, 0, 0, 0}, {-slant.x, -slant.y, -1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1});
+    _towardsLight = glm::normalize(Vector3(slant.x, 1, slant.y));
     const Extent& casters = batch.CasterBox();
     const Extent box = Extent{glm::clamp(casters.Min, -range, range), glm::clamp(casters.Max, -range, range)};
     const Extent sheared = (casters.IsEmpty() ? Extent{Vector3(0), Vector3(1)} : box).Transformed(_shear);

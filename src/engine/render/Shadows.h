@@ -23,8 +23,7 @@ public:
     Shadows();
 
     /// Draws the static map again if the batch's version, the sun or the quality has changed, and tells if it did.
-    bool UpdateStatic(const StaticBatch& batch, uint64_t version, Vector3 toSun, float range,
-                      const QualityLevel& quality);
+    bool UpdateStatic(StaticBatch& batch, uint64_t version, Vector3 toSun, float range, const QualityLevel& quality);
     /// Where the static map lies, once it has been drawn.
     StaticShadowLayout StaticLayout() const;
     /// How many bands of rows the static map comes back from the device in.
@@ -34,6 +33,8 @@ public:
     void ReadStaticBand(int band, const std::function<void(const StaticShadowBand&)>& look) const;
     /// Lays the moving map before the camera, and gives the space whose casters it holds.
     Frustum PlaceMoving(const ViewPoint& view, const QualityLevel& quality);
+    /// The way along which the maps see the world, towards the light.
+    Vector3 TowardsLight() const { return _towardsLight; }
     /// Calls `drawCasters` with the moving map as the target.
     void DrawMoving(const std::function<void()>& drawCasters) const;
     /// Binds the maps and sets their uniforms in the shader in use.
@@ -57,6 +58,7 @@ private:
     Area _staticArea;
     Area _movingArea;
     Matrix4 _shear{1};
+    Vector3 _towardsLight{0, 1, 0};
     std::tuple<uint64_t, Vector3, float, int> _drawnFor;
 };
 

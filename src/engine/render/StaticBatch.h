@@ -11,9 +11,12 @@ namespace vexmoor
 {
 
 /// Meshes that never move, merged in world space and cut into chunks. As in a DetailMesh, a chunk's pieces go from
-/// large to small, so a chunk costs one draw that is the shorter the farther away it is. Far away, a chunk draws one
-/// of its coarse copies instead (see CoarseCopy.h). Once sorted by sunlight, each copy holds three such runs, one for
-/// each kind of triangle, and costs up to three draws.
+/// large to small, so a chunk is drawn as a beginning of its indices that is the shorter the farther away it is. Far
+/// away, a chunk draws one of its coarse copies instead (see CoarseCopy.h).
+///
+/// Half of the world's triangles face away from the eye at any time, and the renderer learns that only after it has
+/// shaded their corners. So each copy's triangles are also grouped by the way that they face, and a group whose
+/// triangles all turn their backs on the eye is left out. What shows is gathered into one stream of indices a frame.
 class StaticBatch
 {
 public:
@@ -26,48 +29,64 @@ public:
         bool CastsShadows;
     };
 
+    /// The shader for a chunk with this box and these triangles' sunlight.
+    using ShaderFor = std::function<const gl::Shader&(const Extent&, ESunlight)>;
+
     explicit StaticBatch(std::span<const Item> items);
 
-    /// Near to far, leaving out pieces smaller than `sizePerMetre` times their distance, each chunk after a call of
-    /// `prepare` with its box and its triangles' sunlight. Sorted, the chunks go once for each kind of sunlight, in the
-    /// order of ESunlight. Gives the triangles drawn.
-    std::size_t Draw(const ViewPoint& view, float sizePerMetre,
-                     const std::function<void(const Extent&, ESunlight)>& prepare = nullptr) const;
-    void DrawCasters() const;
+    /// Near to far, leaving out pieces smaller than `sizePerMetre` times their distance and triangles that face away,
+    /// each chunk with the shader that `shaderFor` gives, or else with the one in use. Sorted, the chunks go once for
+    /// each kind of sunlight, in the order of ESunlight. Gives the triangles drawn.
+    std::size_t Draw(const ViewPoint& view, float sizePerMetre, const ShaderFor& shaderFor = nullptr);
+    void DrawCasters();
     /// Lends `read` the triangles in the order in which they are drawn now, until it returns.
     void ReadTriangles(const std::function<void(const TriangleList&)>& read) const;
     /// Orders each copy's triangles by `sunlight`, one answer for each triangle in the order in which they are drawn
-    /// now; without answers, back as merged, all Mixed.
+    /// now; without answers, all are Mixed again.
     void SortBySunlight(std::span<const ESunlight> sunlight);
     /// Some triangles are drawn as lit or shaded whole.
     bool IsSorted() const { return _sorted; }
     const Extent& CasterBox() const { return _casterBox; }
 
 private:
+    /// Where the triangles of pieces of one size end.
     struct Level
     {
         float Size;
-        std::size_t EndIndex;
+        std::uint32_t EndIndex;
     };
 
-    /// Triangles of one sunlight, large to small.
-    struct SunlitRun
+    /// Triangles of one copy and one sunlight whose normals lie in a cone, large to small.
+    struct Facing
     {
-        std::size_t FirstIndex = 0;
-        std::vector<Level> Levels;
+        Vector3 Axis;
+        /// Of the cone's half angle.
+        float Sine;
+        float Cosine;
+        /// Of a sphere around them.
+        Vector3 Center;
+        float Radius;
+        std::uint32_t FirstIndex;
+        /// Into _levels; the group's levels begin where the group before ends them.
+        std::uint32_t EndLevel;
+        ESunlight Sunlight;
+
+        /// Whether each triangle shows its back to an eye there, or looking that way when the view is flat.
+        bool FacesAway(const ViewPoint& view) const;
     };
 
     /// The chunk's triangles with corners joined in cubes of `Cell` metres; 0 for the exact ones.
     struct Copy
     {
         float Cell;
-        std::size_t FirstIndex;
+        std::uint32_t FirstIndex;
+        std::uint32_t EndIndex;
         /// The vertices that its indices take.
         std::uint32_t LowestVertex = 0;
         std::uint32_t HighestVertex = 0;
-        /// As merged.
-        std::vector<Level> Levels;
-        std::array<SunlitRun, SunlightKinds> Runs{};
+        /// Into _facings, sorted by sunlight.
+        std::uint32_t FirstFacing = 0;
+        std::uint32_t EndFacing = 0;
     };
 
     struct Chunk
@@ -79,19 +98,25 @@ private:
         Extent Box;
     };
 
-    /// Pieces of one size share a level.
-    static void AddLevel(Copy& copy, float size, std::size_t endIndex);
+    /// A triangle on its way to its group.
+    struct Loose;
 
-    /// Gives the indices with each copy's triangles sorted by `found`, their sunlight in the order in which `drawn`
-    /// holds them, or all Mixed if it is empty.
-    std::vector<std::uint32_t> Regroup(std::span<const std::uint32_t> drawn, std::span<const ESunlight> found);
+    /// Groups a copy's triangles, which replace its indices, and appends its facings.
+    void Arrange(Copy& copy, std::vector<Loose>& triangles, std::span<const SurfaceVertex> vertices);
+    /// Lays out the copy's vertices, which no other copy takes, in the order in which its triangles first take them:
+    /// the renderer reads them faster in one sweep.
+    void Renumber(Copy& copy, std::vector<SurfaceVertex>& vertices);
+    std::span<const Level> LevelsOf(std::uint32_t facing) const;
 
-    /// Only the device keeps the vertices and indices; they are read back from it while the triangles are sorted.
+    /// Only the device keeps the vertices; they are read back from it while the triangles are sorted.
     gl::Geometry _geometry = SurfaceVertex::MakeGeometry();
-    /// Of each triangle in the order merged, the run that it is drawn in.
-    std::vector<ESunlight> _sunlight;
-    bool _sorted = false;
+    /// Copy after copy; the device holds only what a frame draws of them.
+    std::vector<std::uint32_t> _indices;
+    std::vector<Facing> _facings;
+    std::vector<Level> _levels;
     std::vector<Chunk> _chunks;
+    std::vector<std::uint32_t> _stream;
+    bool _sorted = false;
     Extent _casterBox;
 };
 

@@ -57,6 +57,8 @@ struct ViewPoint
     Vector3 Up{};
     Vector3 Forward{};
     LayerMask Layers;
+    /// Seen along Forward from everywhere, as through a camera of a flat height.
+    bool IsFlat = false;
 };
 
 } // namespace vexmoor

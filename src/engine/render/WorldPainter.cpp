@@ -81,7 +81,8 @@ void WorldPainter::DrawMain(const Camera* camera, const QualityLevel& quality, u
         else if (_sunlightSorting && _sunlightSorting->Step(batch, shadows))
             _sunlightSorting.reset();
         _movingShadowArea = shadows.PlaceMoving(_view, quality);
-        _meshes.Gather(_stage, _view, sizePerMetre, &*_movingShadowArea);
+        const MeshQueue::Casting casting{*_movingShadowArea, shadows.TowardsLight()};
+        _meshes.Gather(_stage, _view, sizePerMetre, &casting);
         shadows.DrawMoving([&] { _meshes.Submit(_meshes.Casters, [](const auto&) {}); });
     }
     else
@@ -130,7 +131,8 @@ void WorldPainter::Begin(const Camera& camera, bool withFog, float narrowing)
              eye.Right(),
              eye.Up(),
              eye.Forward(),
-             camera.Layers()};
+             camera.Layers(),
+             camera.FlatHeight().has_value()};
     _air = _stage.Atmospheres.empty() ? Air() : _stage.Atmospheres.front()->Settings;
     _air.Fog = _air.Fog && withFog;
     const Sun* sun = Sun::Main(_engine);
@@ -138,7 +140,7 @@ void WorldPainter::Begin(const Camera& camera, bool withFog, float narrowing)
     _toSun = (sun ? sun->Object().Rotation() : FromEuler(DefaultSunAngles)) * -Axis::Forward;
 }
 
-size_t WorldPainter::DrawOpaque(const StaticBatch& batch, float sizePerMetre, bool withShadows)
+size_t WorldPainter::DrawOpaque(StaticBatch& batch, float sizePerMetre, bool withShadows)
 {
     // Small things first: they are mostly the nearest, and what they hide is not shaded.
     const auto firstLarge = std::ranges::find(_meshes.Opaque, true, &MeshQueue::Draw::IsLarge);
@@ -154,7 +156,7 @@ size_t WorldPainter::DrawOpaque(const StaticBatch& batch, float sizePerMetre, bo
     return triangles + _meshes.Submit({firstLarge, _meshes.Opaque.end()}, prepare);
 }
 
-size_t WorldPainter::DrawMerged(const StaticBatch& batch, float sizePerMetre, bool withShadows)
+size_t WorldPainter::DrawMerged(StaticBatch& batch, float sizePerMetre, bool withShadows)
 {
     ViewPoint clearView = _view;
     if (_air.Fog)
@@ -178,13 +180,10 @@ size_t WorldPainter::DrawMerged(const StaticBatch& batch, float sizePerMetre, bo
         {ready(0, ESunlight::Mixed), ready(2, ESunlight::InSun)},
         {ready(1, ESunlight::Mixed), ready(2, ESunlight::Mixed)},
     }};
-    const gl::Shader* current = shaders.back().back();
-    return batch.Draw(clearView, sizePerMetre, [&](const Extent& box, ESunlight sunlight) {
+    return batch.Draw(clearView, sizePerMetre, [&](const Extent& box, ESunlight sunlight) -> const gl::Shader& {
         // Receivers are lifted off their surface before they look into the maps.
         const Extent reach{box.Min - MovingShadowMargin, box.Max + MovingShadowMargin};
-        const gl::Shader* wanted = shaders[static_cast<size_t>(sunlight)][_movingShadowArea->Touches(reach) ? 1 : 0];
-        if (std::exchange(current, wanted) != wanted)
-            wanted->Use();
+        return *shaders[static_cast<size_t>(sunlight)][_movingShadowArea->Touches(reach) ? 1 : 0];
     });
 }
 

@@ -39,10 +39,10 @@ private:
 
     /// Takes the frame's view, light and fog; `narrowing` is what the viewport asks of clip x and y.
     void Begin(const Camera& camera, bool withFog, float narrowing);
-    size_t DrawOpaque(const StaticBatch& batch, float sizePerMetre, bool withShadows);
+    size_t DrawOpaque(StaticBatch& batch, float sizePerMetre, bool withShadows);
     /// Draws the merged world, reading the map of moving shadows only on chunks that it reaches, and the static map
     /// only on triangles that it does not light or shade as a whole.
-    size_t DrawMerged(const StaticBatch& batch, float sizePerMetre, bool withShadows);
+    size_t DrawMerged(StaticBatch& batch, float sizePerMetre, bool withShadows);
     void DrawSky();
     size_t DrawTranslucent();
     /// Compiles it on first use, and gives it the frame's uniforms.

@@ -62,6 +62,9 @@ TEST_F(GraphicsTest, StaticAndMovingThingsCastShadowsThatGoWithThem)
         {"name": "Still", "MeshRenderer": {"mesh": "Cube"}, "position": [0, 3, 3]}]})")
                              .Find("Still");
     GameObject& moving = Instantiate(R"({"MeshRenderer": {"mesh": "Cube"}, "position": [0, 3, -3]})");
+    resources.Override("Jointed.mesh", "joint Root 0,0,0\nbox 1 color=White");
+    Instantiate(R"({"children": [{"SkinnedMeshRenderer": {"mesh": "Jointed"}},
+        {"name": "Root", "position": [0, 3, -6]}]})");
 
     for (const int quality : {2, 1})
     {
@@ -69,6 +72,7 @@ TEST_F(GraphicsTest, StaticAndMovingThingsCastShadowsThatGoWithThem)
         const int lit = At({3, 0, 0}).R;
         EXPECT_LT(At({3, 0, 3}).R, lit - 40);
         EXPECT_LT(At({3, 0, -3}).R, lit - 40);
+        EXPECT_LT(At({3, 0, -6}).R, lit - 40);
     }
     still.SetActive(false);
     moving.SetPosition({-6, 3, -3});
@@ -175,17 +179,53 @@ TEST_F(GraphicsTest, ASecondCameraDrawsItsLayersBetweenTwoScreenOrders)
 TEST_F(GraphicsTest, DistanceDropsSmallPiecesButNotTheBody)
 {
     resources.Override("Post.mesh", "color White\nrepeat 4 step=0,0.5,0 { box 0.4 }\nbox 0.03 at=0.3,0,0");
-    for (const char* json :
-         {R"({"MeshRenderer": {"mesh": "Post"}})", R"({"StaticGeometry": {}, "MeshRenderer": {"mesh": "Post"}})"})
+    // Merged, the blocks' backs are left out as well.
+    for (const auto& [json, near, far] :
+         {std::tuple(R"({"MeshRenderer": {"mesh": "Post"}})", 60u, 48u),
+          std::tuple(R"({"StaticGeometry": {}, "MeshRenderer": {"mesh": "Post"}})", 50u, 40u)})
     {
         GameObject& post = Instantiate(json);
-        for (const auto& [z, triangles] : {std::pair(-3.0f, 60u), {-100.0f, 48u}, {10.0f, 0u}})
+        for (const auto& [z, triangles] : {std::pair(-3.0f, near), {-100.0f, far}, {10.0f, 0u}})
         {
             camera.Object().SetPosition({0, 0, z});
             graphics.Screenshot();
             EXPECT_EQ(graphics.TrianglesDrawn(), triangles) << json << z;
         }
         post.SetActive(false);
+    }
+}
+
+TEST_F(GraphicsTest, MergedThingsLeaveOutOnlyTrianglesThatFaceAway)
+{
+    const std::string blocks = R"([
+        {"MeshRenderer": {"mesh": "Cube"}, "rotation": [20, 35, 10], "scale": [2, 1, 3]},
+        {"MeshRenderer": {"mesh": "Cube"}, "position": [2.5, 1, 1], "rotation": [0, 60, 45]},
+        {"MeshRenderer": {"mesh": "Cube"}, "position": [-2, -1, 2], "scale": [1, 3, 1]}])";
+    GameObject& merged = Instantiate(R"({"StaticGeometry": {}, "children": )" + blocks + "}");
+    GameObject& moving = Instantiate(R"({"children": )" + blocks + "}");
+    const auto cover = [&](bool isMerged) {
+        merged.SetActive(isMerged);
+        moving.SetActive(!isMerged);
+        std::vector<bool> covered;
+        std::ranges::transform(graphics.Screenshot().Pixels, std::back_inserter(covered),
+                               [](const Pixel& pixel) { return pixel != Background; });
+        return std::pair(covered, graphics.TrianglesDrawn());
+    };
+    // From all around, and from close by, the merged blocks cover what the moving ones cover, whose backs only the
+    // renderer leaves out. Only pixels on an edge may differ, since merged corners are moved before they are drawn.
+    for (const Vector3 eye : {Vector3(0, 0, -9), {9, 2, 0}, {0, 8, 4}, {-6, -5, -5}, {5, -2, 7}, {0.5f, 0.3f, -2.6f}})
+    {
+        camera.Object().SetPosition(eye);
+        camera.Object().SetRotation(LookRotation(-eye));
+        const auto [mergedCover, mergedTriangles] = cover(true);
+        const auto [movingCover, movingTriangles] = cover(false);
+        const auto covered = std::ranges::count(movingCover, true);
+        const auto differing = std::ranges::count_if(std::views::iota(size_t{0}, movingCover.size()),
+                                                     [&](size_t i) { return mergedCover[i] != movingCover[i]; });
+        const auto where = [&] { return testing::Message() << eye.x << ' ' << eye.y << ' ' << eye.z; };
+        EXPECT_GT(covered, 500) << where();
+        EXPECT_LT(differing * 50, covered) << where();
+        EXPECT_LT(mergedTriangles, movingTriangles) << where();
     }
 }
 
