@@ -111,18 +111,114 @@ Extent Append(const Fragment& fragment, std::vector<SurfaceVertex>& vertices, st
     return box;
 }
 
-/// A fragment's indices in the batch, and which item it came from.
-struct Run
+/// The square of the cube's face that a normal points through, and that face alone.
+std::pair<std::uint8_t, std::uint8_t> FacingOf(const Vector3& normal)
 {
-    std::size_t FirstIndex;
-    std::size_t EndIndex;
-    std::uint32_t Item;
+    const Vector3 size = glm::abs(normal);
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const int face = axis * 2 + (normal[axis] < 0 ? 1 : 0);
+    const auto cut = [&](int other) {
+        const float across = (normal[(axis + other) % 3] / size[axis] + 1) * 0.5f;
+        return std::clamp(static_cast<int>(across * FacingCuts), 0, FacingCuts - 1);
+    };
+    return {static_cast<std::uint8_t>((face * FacingCuts + cut(1)) * FacingCuts + cut(2)),
+            static_cast<std::uint8_t>(FineFacings + face)};
+}
+
+} // namespace
+
+struct StaticBatch::Loose
+{
+    std::array<std::uint32_t, 3> Corners;
     float Size;
+    ESunlight Sunlight;
+    std::uint8_t Facing = 0;
+    Vector3 Normal{};
 };
 
-/// Appends a chunk's coarse copy of its runs; gives the end index of each run's copy.
-std::vector<std::size_t> AppendCoarse(float cell, std::span<const Run> runs, std::vector<SurfaceVertex>& vertices,
-                                      std::vector<std::uint32_t>& indices)
+StaticBatch::StaticBatch(std::span<const Item> items)
+{
+    std::vector<SurfaceVertex> vertices;
+    // The client's memory peaks while the vertices go to the device, so what only merging needs is gone by then.
+    {
+        std::vector<std::vector<Run>> runs = Merge(items, vertices);
+        MakeCopies(runs, vertices);
+    }
+    FitMemory();
+    _geometry.SetVertices(vertices);
+}
+
+std::vector<std::vector<StaticBatch::Run>> StaticBatch::Merge(std::span<const Item> items,
+                                                              std::vector<SurfaceVertex>& vertices)
+{
+    std::vector<Fragment> fragments;
+    for (const Item& item : items)
+        Cut(item, fragments);
+    std::ranges::stable_sort(fragments, [](const Fragment& a, const Fragment& b) {
+        return std::tie(a.Key, b.Size) < std::tie(b.Key, a.Size);
+    });
+
+    std::vector<std::vector<Run>> runs;
+    for (const Fragment* previous = nullptr; const Fragment& fragment : fragments)
+    {
+        const ChunkKey& key = fragment.Key;
+        if (!previous || previous->Key != key)
+        {
+            _chunks.push_back({key.Layer, key.CastsShadows, {}, {}});
+            runs.emplace_back();
+        }
+        previous = &fragment;
+
+        const std::size_t first = _indices.size();
+        const Extent box = Append(fragment, vertices, _indices);
+        runs.back().push_back(
+            {first, _indices.size(), static_cast<std::uint32_t>(fragment.Source - items.data()), fragment.Size});
+        for (const Vector3& corner : {box.Min, box.Max})
+        {
+            _chunks.back().Box.Add(corner);
+            if (key.CastsShadows && !key.Vast)
+                _casterBox.Add(corner);
+        }
+    }
+    return runs;
+}
+
+void StaticBatch::MakeCopies(std::span<const std::vector<Run>> runs, std::vector<SurfaceVertex>& vertices)
+{
+    std::vector<Loose> loose;
+    const auto arrange = [&](Copy& copy, std::span<const Run> copyRuns) {
+        loose.clear();
+        for (const Run& run : copyRuns)
+            for (std::size_t index = run.FirstIndex; index < run.EndIndex; index += 3)
+                loose.push_back(
+                    {{_indices[index], _indices[index + 1], _indices[index + 2]}, run.Size, ESunlight::Mixed});
+        Arrange(copy, loose, vertices);
+        Renumber(copy, vertices);
+    };
+    for (std::size_t chunk = 0; chunk < _chunks.size(); ++chunk)
+    {
+        std::vector<Copy>& copies = _chunks[chunk].Copies;
+        const std::span exact = runs[chunk];
+        copies.push_back({0, static_cast<std::uint32_t>(exact.front().FirstIndex),
+                          static_cast<std::uint32_t>(exact.back().EndIndex)});
+        for (const float cell : CoarseCells)
+        {
+            const auto first = static_cast<std::uint32_t>(_indices.size());
+            const std::vector<std::size_t> ends = AppendCoarse(cell, exact, vertices, _indices);
+            std::vector<Run> coarse;
+            for (std::size_t run = 0, start = first; run < ends.size(); start = ends[run], ++run)
+                coarse.push_back({start, ends[run], exact[run].Item, exact[run].Size});
+            copies.push_back({cell, first, static_cast<std::uint32_t>(_indices.size())});
+            arrange(copies.back(), coarse);
+        }
+        // Its coarse copies were made from the exact one as merged.
+        arrange(copies.front(), exact);
+    }
+}
+
+std::vector<std::size_t> StaticBatch::AppendCoarse(float cell, std::span<const Run> runs,
+                                                   std::vector<SurfaceVertex>& vertices,
+                                                   std::vector<std::uint32_t>& indices)
 {
     std::vector<Vector3> corners;
     std::vector<std::uint32_t> items;
@@ -162,97 +258,6 @@ std::vector<std::size_t> AppendCoarse(float cell, std::span<const Run> runs, std
     }
     std::fill(end, ends.end(), indices.size());
     return ends;
-}
-
-/// The square of the cube's face that a normal points through, and that face alone.
-std::pair<std::uint8_t, std::uint8_t> FacingOf(const Vector3& normal)
-{
-    const Vector3 size = glm::abs(normal);
-    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-    const int face = axis * 2 + (normal[axis] < 0 ? 1 : 0);
-    const auto cut = [&](int other) {
-        const float across = (normal[(axis + other) % 3] / size[axis] + 1) * 0.5f;
-        return std::clamp(static_cast<int>(across * FacingCuts), 0, FacingCuts - 1);
-    };
-    return {static_cast<std::uint8_t>((face * FacingCuts + cut(1)) * FacingCuts + cut(2)),
-            static_cast<std::uint8_t>(FineFacings + face)};
-}
-
-} // namespace
-
-struct StaticBatch::Loose
-{
-    std::array<std::uint32_t, 3> Corners;
-    float Size;
-    ESunlight Sunlight;
-    std::uint8_t Facing = 0;
-    Vector3 Normal{};
-};
-
-StaticBatch::StaticBatch(std::span<const Item> items)
-{
-    std::vector<Fragment> fragments;
-    for (const Item& item : items)
-        Cut(item, fragments);
-    std::ranges::stable_sort(fragments, [](const Fragment& a, const Fragment& b) {
-        return std::tie(a.Key, b.Size) < std::tie(b.Key, a.Size);
-    });
-
-    std::vector<SurfaceVertex> vertices;
-    /// Of each chunk.
-    std::vector<std::vector<Run>> runs;
-    for (const Fragment* previous = nullptr; const Fragment& fragment : fragments)
-    {
-        const ChunkKey& key = fragment.Key;
-        if (!previous || previous->Key != key)
-        {
-            _chunks.push_back({key.Layer, key.CastsShadows, {}, {}});
-            runs.emplace_back();
-        }
-        previous = &fragment;
-
-        const std::size_t first = _indices.size();
-        const Extent box = Append(fragment, vertices, _indices);
-        runs.back().push_back(
-            {first, _indices.size(), static_cast<std::uint32_t>(fragment.Source - items.data()), fragment.Size});
-        for (const Vector3& corner : {box.Min, box.Max})
-        {
-            _chunks.back().Box.Add(corner);
-            if (key.CastsShadows && !key.Vast)
-                _casterBox.Add(corner);
-        }
-    }
-
-    std::vector<Loose> loose;
-    const auto arrange = [&](Copy& copy, std::span<const Run> copyRuns) {
-        loose.clear();
-        for (const Run& run : copyRuns)
-            for (std::size_t index = run.FirstIndex; index < run.EndIndex; index += 3)
-                loose.push_back(
-                    {{_indices[index], _indices[index + 1], _indices[index + 2]}, run.Size, ESunlight::Mixed});
-        Arrange(copy, loose, vertices);
-        Renumber(copy, vertices);
-    };
-    for (std::size_t chunk = 0; chunk < _chunks.size(); ++chunk)
-    {
-        std::vector<Copy>& copies = _chunks[chunk].Copies;
-        const std::span exact = runs[chunk];
-        copies.push_back({0, static_cast<std::uint32_t>(exact.front().FirstIndex),
-                          static_cast<std::uint32_t>(exact.back().EndIndex)});
-        for (const float cell : CoarseCells)
-        {
-            const auto first = static_cast<std::uint32_t>(_indices.size());
-            const std::vector<std::size_t> ends = AppendCoarse(cell, exact, vertices, _indices);
-            std::vector<Run> coarse;
-            for (std::size_t run = 0, start = first; run < ends.size(); start = ends[run], ++run)
-                coarse.push_back({start, ends[run], exact[run].Item, exact[run].Size});
-            copies.push_back({cell, first, static_cast<std::uint32_t>(_indices.size())});
-            arrange(copies.back(), coarse);
-        }
-        // Its coarse copies were made from the exact one as merged.
-        arrange(copies.front(), exact);
-    }
-    _geometry.SetVertices(vertices);
 }
 
 std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre, const ShaderFor& shaderFor)
@@ -320,7 +325,7 @@ std::size_t StaticBatch::Draw(const ViewPoint& view, float sizePerMetre, const S
 void StaticBatch::DrawCasters()
 {
     // The whole exact world goes, a few chunks a draw, so that the stream stays small.
-    constexpr std::size_t IndicesADraw = 1 << 18;
+    constexpr std::size_t IndicesADraw = 1 << 16;
     _stream.clear();
     for (auto chunk = _chunks.begin(); chunk != _chunks.end(); ++chunk)
     {
@@ -373,6 +378,7 @@ void StaticBatch::SortBySunlight(std::span<const ESunlight> sunlight)
             }
     });
     _sorted = !sunlight.empty();
+    FitMemory();
 }
 
 void StaticBatch::Arrange(Copy& copy, std::vector<Loose>& triangles, std::span<const SurfaceVertex> vertices)
@@ -455,6 +461,13 @@ void StaticBatch::Renumber(Copy& copy, std::vector<SurfaceVertex>& vertices)
     }
     std::ranges::copy(laidOut, vertices.begin() + copy.LowestVertex);
     copy.HighestVertex = copy.LowestVertex + static_cast<std::uint32_t>(laidOut.size()) - 1;
+}
+
+void StaticBatch::FitMemory()
+{
+    _indices.shrink_to_fit();
+    _facings.shrink_to_fit();
+    _levels.shrink_to_fit();
 }
 
 std::span<const StaticBatch::Level> StaticBatch::LevelsOf(std::uint32_t facing) const

@@ -98,8 +98,26 @@ private:
         Extent Box;
     };
 
+    /// A fragment's indices in the batch, and which item it came from.
+    struct Run
+    {
+        std::size_t FirstIndex;
+        std::size_t EndIndex;
+        std::uint32_t Item;
+        float Size;
+    };
+
     /// A triangle on its way to its group.
     struct Loose;
+
+    /// Cuts the items into chunks and appends their triangles; gives each chunk's runs.
+    std::vector<std::vector<Run>> Merge(std::span<const Item> items, std::vector<SurfaceVertex>& vertices);
+    /// Arranges each chunk's exact triangles and makes its coarse copies.
+    void MakeCopies(std::span<const std::vector<Run>> runs, std::vector<SurfaceVertex>& vertices);
+    /// Appends a chunk's coarse copy of its runs; gives the end index of each run's copy.
+    static std::vector<std::size_t> AppendCoarse(float cell, std::span<const Run> runs,
+                                                 std::vector<SurfaceVertex>& vertices,
+                                                 std::vector<std::uint32_t>& indices);
 
     /// Groups a copy's triangles, which replace its indices, and appends its facings.
     void Arrange(Copy& copy, std::vector<Loose>& triangles, std::span<const SurfaceVertex> vertices);
@@ -107,6 +125,8 @@ private:
     /// the renderer reads them faster in one sweep.
     void Renumber(Copy& copy, std::vector<SurfaceVertex>& vertices);
     std::span<const Level> LevelsOf(std::uint32_t facing) const;
+    /// The client's memory is tight, and these are the largest of what stays.
+    void FitMemory();
 
     /// Only the device keeps the vertices; they are read back from it while the triangles are sorted.
     gl::Geometry _geometry = SurfaceVertex::MakeGeometry();
