@@ -190,24 +190,27 @@ void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view
     if (const auto joints = renderer.JointMatrices(); !joints.empty())
     {
         // What moves is posed here anyway, so the triangles that turn their backs are left out here too, before the
-        // renderer shades their corners. The moving shadows are drawn without the backs that the light sees.
+        // renderer shades their corners. The moving shadows are drawn without the backs that the light sees. Facing
+        // is found in each joint's resting space, so that only the corners of what is kept are posed.
         draw.Geometry = &_posed;
         draw.Instance = {Unmoved[0], Unmoved[1], Unmoved[2], tint};
-        const uint32_t base = Pose(mesh, joints, isWhole ? mesh.Vertices.size() : pieces.back().EndVertex);
+        SeeJoints(joints, view.Position, casting ? casting->TowardsLight : Vector3());
+        _posedOf.assign(mesh.Vertices.size(), NotPosed);
         const std::span indices(mesh.Indices);
         const auto append = [&](Run& run, auto faces) {
-            const size_t first = AppendPosed(base, indices.subspan(run.First, run.Count), faces);
+            const size_t first = AppendPosed(mesh, joints, indices.subspan(run.First, run.Count), faces);
             run = {first, _posedIndices.size() - first};
         };
-        const auto any = [](const Vector3&, const Vector3&) { return true; };
+        const auto any = [](const JointView&, const Vector3&, const Vector3&) { return true; };
         if (caster.Count > 0)
-            append(caster,
-                   [&](const Vector3&, const Vector3& across) { return Dot(across, casting->TowardsLight) >= 0; });
+            append(caster, [](const JointView& joint, const Vector3&, const Vector3& across) {
+                return joint.Handedness * Dot(across, joint.TowardsLight) >= 0;
+            });
         if (solid.Count > 0 && look.TwoSided)
             append(solid, any);
         else if (solid.Count > 0)
-            append(solid, [&](const Vector3& corner, const Vector3& across) {
-                return Dot(across, view.Position - corner) >= 0;
+            append(solid, [](const JointView& joint, const Vector3& corner, const Vector3& across) {
+                return joint.Handedness * Dot(across, joint.Eye - corner) >= 0;
             });
         if (glass.Count > 0)
             append(glass, any);
@@ -235,25 +238,59 @@ void MeshQueue::Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view
     push(Translucent, glass);
 }
 
-uint32_t MeshQueue::Pose(const DetailMesh& mesh, std::span<const Matrix4> joints, size_t vertexCount)
+void MeshQueue::SeeJoints(std::span<const Matrix4> joints, const Vector3& eye, const Vector3& towardsLight)
 {
-    const auto base = static_cast<uint32_t>(_posedVertices.size());
-    for (size_t i = 0; i < vertexCount; ++i)
-        _posedVertices.push_back(
-            mesh.Vertices[i].Moved(joints[mesh.VertexJoints[i]], glm::mat3(joints[mesh.VertexJoints[i]])));
-    return base;
+    _jointViews.clear();
+    for (const Matrix4& joint : joints)
+    {
+        const glm::mat3 turn(joint);
+        const float determinant = glm::determinant(turn);
+        // A part squashed flat shows nothing from either side; keeping it is the safe choice.
+        if (!(std::abs(determinant) > 0))
+        {
+            _jointViews.push_back({});
+            continue;
+        }
+        // Shaders make normals whole again; they need only keep their direction and fit in a byte.
+        const float longest = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+        _jointViews.push_back({Vector3(glm::inverse(joint) * Vector4(eye, 1)), glm::inverse(turn) * towardsLight,
+                               determinant > 0 ? 1.0f : -1.0f, turn / longest});
+    }
 }
 
-template <class Faces> size_t MeshQueue::AppendPosed(uint32_t base, std::span<const uint32_t> indices, Faces faces)
+uint32_t MeshQueue::PosedIndex(const DetailMesh& mesh, std::span<const Matrix4> joints, uint32_t index)
+{
+    uint32_t& posed = _posedOf[index];
+    if (posed == NotPosed)
+    {
+        posed = static_cast<uint32_t>(_posedVertices.size());
+        const std::uint8_t joint = mesh.VertexJoints[index];
+        const SurfaceVertex& source = mesh.Vertices[index];
+        const Vector3 normal =
+            _jointViews[joint].NormalTurn * Vector3(source.Normal[0], source.Normal[1], source.Normal[2]);
+        const auto pack = [](float value) { return static_cast<std::int8_t>(std::clamp(value, -127.0f, 127.0f)); };
+        _posedVertices.push_back({Vector3(joints[joint] * Vector4(source.Position, 1)),
+                                  {pack(normal.x), pack(normal.y), pack(normal.z), source.Normal[3]},
+                                  source.Color});
+    }
+    return posed;
+}
+
+template <class Faces>
+size_t MeshQueue::AppendPosed(const DetailMesh& mesh, std::span<const Matrix4> joints,
+                              std::span<const uint32_t> indices, Faces faces)
 {
     const size_t first = _posedIndices.size();
     for (size_t corner = 0; corner + 2 < indices.size(); corner += 3)
     {
-        const std::array<uint32_t, 3> posed{base + indices[corner], base + indices[corner + 1],
-                                            base + indices[corner + 2]};
-        const Vector3& a = _posedVertices[posed[0]].Position;
-        if (faces(a, glm::cross(_posedVertices[posed[1]].Position - a, _posedVertices[posed[2]].Position - a)))
-            _posedIndices.insert(_posedIndices.end(), posed.begin(), posed.end());
+        // A recipe gives whole shapes to a joint, so the corners of a triangle belong to one rigid part.
+        const std::span triangle = indices.subspan(corner, 3);
+        const Vector3& a = mesh.Vertices[triangle[0]].Position;
+        const Vector3 across =
+            glm::cross(mesh.Vertices[triangle[1]].Position - a, mesh.Vertices[triangle[2]].Position - a);
+        if (faces(_jointViews[mesh.VertexJoints[triangle[0]]], a, across))
+            for (const uint32_t index : triangle)
+                _posedIndices.push_back(PosedIndex(mesh, joints, index));
     }
     return first;
 }

@@ -67,10 +67,23 @@ private:
 
     Entry& EntryOf(const Mesh& mesh);
     void Add(MeshRenderer& renderer, bool isMerged, const ViewPoint& view, float sizePerMetre, const Casting* casting);
-    /// Gives where the posed vertices begin.
-    uint32_t Pose(const DetailMesh& mesh, std::span<const Matrix4> joints, size_t vertexCount);
-    /// Appends the posed triangles that `faces` does not turn away, and gives where they begin.
-    template <class Faces> size_t AppendPosed(uint32_t base, std::span<const uint32_t> indices, Faces faces);
+    /// Where the eye and the light are seen from each joint, in the mesh's resting space.
+    struct JointView
+    {
+        Vector3 Eye;
+        Vector3 TowardsLight;
+        /// -1 where the joint mirrors its part, so that front and back swap; 0 where it squashes it flat.
+        float Handedness = 0;
+        /// Turns a normal the way that the joint does, and never lengthens it.
+        glm::mat3 NormalTurn{};
+    };
+    void SeeJoints(std::span<const Matrix4> joints, const Vector3& eye, const Vector3& towardsLight);
+    /// The corner posed, the first time that it is asked for in this mesh.
+    uint32_t PosedIndex(const DetailMesh& mesh, std::span<const Matrix4> joints, uint32_t index);
+    /// Poses and appends the triangles that `faces` does not turn away, and gives where they begin.
+    template <class Faces>
+    size_t AppendPosed(const DetailMesh& mesh, std::span<const Matrix4> joints, std::span<const uint32_t> indices,
+                       Faces faces);
 
     const Material _plain;
     std::unordered_map<const Mesh*, Entry> _meshes;
@@ -82,6 +95,10 @@ private:
     gl::Geometry _posed = SurfaceVertex::MakeGeometry();
     std::vector<SurfaceVertex> _posedVertices;
     std::vector<uint32_t> _posedIndices;
+    static constexpr uint32_t NotPosed = ~0u;
+    /// For each corner of the mesh being posed, where it went.
+    std::vector<uint32_t> _posedOf;
+    std::vector<JointView> _jointViews;
     std::vector<Vector4> _rows;
 };
 

@@ -195,37 +195,56 @@ TEST_F(GraphicsTest, DistanceDropsSmallPiecesButNotTheBody)
     }
 }
 
-TEST_F(GraphicsTest, MergedThingsLeaveOutOnlyTrianglesThatFaceAway)
+TEST_F(GraphicsTest, MergedAndPosedThingsLeaveOutOnlyTrianglesThatFaceAway)
 {
-    const std::string blocks = R"([
-        {"MeshRenderer": {"mesh": "Cube"}, "rotation": [20, 35, 10], "scale": [2, 1, 3]},
-        {"MeshRenderer": {"mesh": "Cube"}, "position": [2.5, 1, 1], "rotation": [0, 60, 45]},
-        {"MeshRenderer": {"mesh": "Cube"}, "position": [-2, -1, 2], "scale": [1, 3, 1]}])";
-    GameObject& merged = Instantiate(R"({"StaticGeometry": {}, "children": )" + blocks + "}");
-    GameObject& moving = Instantiate(R"({"children": )" + blocks + "}");
-    const auto cover = [&](bool isMerged) {
-        merged.SetActive(isMerged);
-        moving.SetActive(!isMerged);
+    const std::array<std::string, 3> places{R"("rotation": [20, 35, 10], "scale": [2, 1, 3])",
+                                            R"("position": [2.5, 1, 1], "rotation": [0, 60, 45])",
+                                            R"("position": [-2, -1, 2], "scale": [1, 3, 1])"};
+    // The same blocks three ways: merged, posed by joints, and moving on their own.
+    std::string blocks;
+    std::string joints;
+    std::string recipe;
+    for (int i = 0; const std::string& place : places)
+    {
+        const std::string name = fmt::format("Part{}", i++);
+        blocks += fmt::format(R"({}{{"MeshRenderer": {{"mesh": "Cube"}}, {}}})", i > 1 ? ", " : "", place);
+        joints += fmt::format(R"(, {{"name": "{}", {}}})", name, place);
+        recipe += fmt::format("joint {} 0,0,0\nbox 1 color=White\n", name);
+    }
+    resources.Override("Blocks.mesh", recipe);
+    const std::array<GameObject*, 3> kinds{
+        &Instantiate(R"({"StaticGeometry": {}, "children": [)" + blocks + "]}"),
+        &Instantiate(R"({"children": [{"SkinnedMeshRenderer": {"mesh": "Blocks"}})" + joints + "]}"),
+        &Instantiate(R"({"children": [)" + blocks + "]}")};
+    const auto cover = [&](const GameObject* shown) {
+        for (GameObject* kind : kinds)
+            kind->SetActive(kind == shown);
         std::vector<bool> covered;
         std::ranges::transform(graphics.Screenshot().Pixels, std::back_inserter(covered),
                                [](const Pixel& pixel) { return pixel != Background; });
         return std::pair(covered, graphics.TrianglesDrawn());
     };
-    // From all around, and from close by, the merged blocks cover what the moving ones cover, whose backs only the
-    // renderer leaves out. Only pixels on an edge may differ, since merged corners are moved before they are drawn.
+    // From all around, and from close by, the merged and the posed blocks cover what the moving ones cover, whose backs
+    // only the renderer leaves out. Only pixels on an edge may differ, since their corners are moved before they are
+    // drawn.
     for (const Vector3 eye : {Vector3(0, 0, -9), {9, 2, 0}, {0, 8, 4}, {-6, -5, -5}, {5, -2, 7}, {0.5f, 0.3f, -2.6f}})
     {
         camera.Object().SetPosition(eye);
         camera.Object().SetRotation(LookRotation(-eye));
-        const auto [mergedCover, mergedTriangles] = cover(true);
-        const auto [movingCover, movingTriangles] = cover(false);
+        const auto [movingCover, movingTriangles] = cover(kinds[2]);
         const auto covered = std::ranges::count(movingCover, true);
-        const auto differing = std::ranges::count_if(std::views::iota(size_t{0}, movingCover.size()),
-                                                     [&](size_t i) { return mergedCover[i] != movingCover[i]; });
-        const auto where = [&] { return testing::Message() << eye.x << ' ' << eye.y << ' ' << eye.z; };
-        EXPECT_GT(covered, 500) << where();
-        EXPECT_LT(differing * 50, covered) << where();
-        EXPECT_LT(mergedTriangles, movingTriangles) << where();
+        EXPECT_GT(covered, 500);
+        for (const GameObject* kind : {kinds[0], kinds[1]})
+        {
+            const auto [kindCover, kindTriangles] = cover(kind);
+            const auto differing = std::ranges::count_if(std::views::iota(size_t{0}, movingCover.size()),
+                                                         [&](size_t i) { return kindCover[i] != movingCover[i]; });
+            const auto where = [&] {
+                return testing::Message() << kind->Name() << ' ' << eye.x << ' ' << eye.y << ' ' << eye.z;
+            };
+            EXPECT_LT(differing * 50, covered) << where();
+            EXPECT_LT(kindTriangles, movingTriangles) << where();
+        }
     }
 }
 
