@@ -13,8 +13,10 @@
 // A client that cannot answer SIGTERM has hung.
 
 #include "app/startup/Bootstrapper.h"
+#include "characters/hitting/IAvatarHittingController.h"
 #include "characters/switcher/ICameraControllerSwitcher.h"
 #include "contracts/battle/IGameRoundController.h"
+#include "contracts/characters/ICharacter.h"
 #include "contracts/characters/ICharacterModel.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
@@ -52,7 +54,9 @@ using namespace std::chrono_literals;
 constexpr auto FrameTime = std::chrono::duration<float>(1.0f / 30);
 /// A finger rests this long between two presses of the trigger.
 constexpr float ShotInterval = 0.4f;
-/// Nobody shoots so close to the end of a round that a kill could reach some clients before it and others after.
+/// Each client ends a Deathmatch round on its own clock, so a kill in its last moments may reach some clients before
+/// the end and others after it. So close to the end, the players hold their fire and nobody can be hurt, not even by
+/// bots.
 constexpr float QuietEndOfRound = 4;
 /// A short round stays open to newcomers until this many seconds are left.
 constexpr float ClosingOfARound = 10;
@@ -101,6 +105,7 @@ public:
         while (!stopRequested && !_engine.HasQuit())
         {
             RunFrame();
+            QuietenTheEndOfARound();
             Play();
         }
         Say(fmt::format("end scene={} stage={} lobby={}", _scene, _stage, Connector().JoinedInLobby() ? 1 : 0));
@@ -208,6 +213,19 @@ private:
         const std::string rank =
             rankShown ? _fingers->Find("Results/Rank").RequireComponent<ui::Text>().GetText() : "none";
         Say(fmt::format("outcome room={} rank={}", _room, ReplaceAll(rank, " ", "")));
+    }
+
+    /// Damage is dealt where its victim is local: here, to this player and, on the master, to the bots. A character
+    /// that comes back may be made vulnerable again, so this holds every frame.
+    void QuietenTheEndOfARound() const
+    {
+        const auto* round = Find<IGameRoundController>();
+        const auto* characters = Find<ICharactersStorage>();
+        if (_settings.Mode != EStartTarget::Deathmatch || !round || !characters || !round->RoundInProgress() ||
+            round->GetTimePassed() > QuietEndOfRound)
+            return;
+        for (ICharacter* character : characters->GetCharacters())
+            character->AvatarHittingController().SetActiveTakeDamage(false);
     }
 
     /// What a player's finger does now: jumps from the airplane, shoots while the round is open, and leaves the
