@@ -65,11 +65,12 @@ size_t Graphics::TrianglesDrawn() const
 
 void Graphics::Bind(const Texture& texture)
 {
-    const auto [entry, isNew] = _device->Textures.try_emplace(texture.Pixels());
+    const auto [entry, isNew] = _device->Textures.try_emplace(texture.Identity());
     entry->second.Bind();
     if (!isNew)
         return;
-    entry->second.Upload(*texture.Pixels(), true);
+    entry->second.Upload(texture.Pixels(), true);
+    texture.LetGoOfPixels();
     std::erase_if(_device->Textures, [](const auto& each) { return each.first.expired(); });
 }
 

@@ -22,13 +22,19 @@ public:
     const std::string& Path() const { return _path; }
     /// In pixels.
     Vector2 Size() const { return Vector2(_bitmap->Width, _bitmap->Height); }
-    std::string EncodePng() const { return _bitmap->EncodePng(); }
+    std::string EncodePng() const { return _file.empty() ? _bitmap->EncodePng() : _file; }
     /// Shared between copies, and what the graphics device's copy lives as long as.
-    const std::shared_ptr<const Bitmap>& Pixels() const { return _bitmap; }
+    std::shared_ptr<const Bitmap> Identity() const { return _bitmap; }
+    /// The pixels for a device to copy, decoded again from the file if they were let go of.
+    const Bitmap& Pixels() const;
+    /// Once the device has its copy, a picture from a file keeps only the file: the pixels would be held twice.
+    void LetGoOfPixels() const;
 
 private:
-    std::shared_ptr<const Bitmap> _bitmap;
+    std::shared_ptr<Bitmap> _bitmap;
     std::string _path;
+    /// The encoded file that a texture was loaded from; empty for one made in memory.
+    std::string _file;
 };
 
 } // namespace vexmoor

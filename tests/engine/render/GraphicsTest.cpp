@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -306,6 +307,17 @@ TEST_F(GraphicsTest, ASpriteStandsUprightAndADamagedOneNamesItsFile)
     Instantiate(R"({"SpriteRenderer": {"sprite": "Flag", "height": 4}})");
     EXPECT_EQ(At({0, 1, 0}), flag.At(0, 0));
     EXPECT_EQ(At({0, -1, 0}), flag.At(0, 7));
+
+    // Once a device has the picture, only the file is kept here: another device decodes it again.
+    {
+        Engine other(resources, {.ScreenSize = {160, 120}});
+        resources.Override("BothViews.json",
+                           R"({"children": [{"Camera": {"clearColor": "#0000ff"}, "position": [0, 0, -10]},
+            {"SpriteRenderer": {"sprite": "Flag", "height": 4}}]})");
+        other.Instantiate(resources.Require<ObjectTemplate>("BothViews"));
+        EXPECT_EQ(other.Get<Graphics>().Screenshot().Pixels, graphics.Screenshot().Pixels);
+    }
+    EXPECT_EQ(resources.Require<Texture>("Flag").EncodePng(), png);
 
     resources.Override("Torn.png", png.substr(0, png.size() / 2));
     EXPECT_THAT([&] { resources.Load<Texture>("Torn"); },
