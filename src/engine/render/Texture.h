@@ -22,10 +22,10 @@ public:
     const std::string& Path() const { return _path; }
     /// In pixels.
     Vector2 Size() const { return Vector2(_bitmap->Width, _bitmap->Height); }
-    std::string EncodePng() const { return _file.empty() ? _bitmap->EncodePng() : _file; }
+    std::string EncodePng() const { return Pixels().EncodePng(); }
     /// Shared between copies, and what the graphics device's copy lives as long as.
     std::shared_ptr<const Bitmap> Identity() const { return _bitmap; }
-    /// The pixels for a device to copy, decoded again from the file if they were let go of.
+    /// The pixels, decoded again from the file if they were let go of.
     const Bitmap& Pixels() const;
     /// Once the device has its copy, a picture from a file keeps only the file: the pixels would be held twice.
     void LetGoOfPixels() const;
