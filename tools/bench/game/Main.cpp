@@ -28,6 +28,8 @@ namespace
 using namespace std::chrono_literals;
 
 constexpr int MeasuredFrames = 300;
+/// Battle time after a change of quality before frames count again.
+constexpr float SettlingSeconds = 1;
 constexpr float SimulatedSeconds = 150;
 constexpr int Battles = 20;
 /// Loads of a battle into a window: few, since every frame is drawn.
@@ -133,8 +135,11 @@ void MeasureFrames()
     Graphics& graphics = client.GetEngine().Get<Graphics>();
     graphics.SetQuality(0);
     const auto [emptyAgainFps, low] = measure();
-    // The rest of the battle, back at the default quality, until its results show.
+    // The rest of the battle, back at the default quality, until its results show. Going back makes the renderer draw
+    // the sun's shadows and sort the world by them again, some thirty dear frames that a battle played at one quality
+    // has only at its start, where they are counted; so the rest is counted from a second later.
     graphics.SetQuality(DefaultQuality);
+    field.Play(SettlingSeconds);
     field.frameSeconds.clear();
     field.Await([&] { return client.Get<IBattleResultsController>().IsOpen(); }, LongestBattleSeconds,
                 "The battle did not end in the results.");
