@@ -281,24 +281,25 @@ void MeasureLaunchAndMemory()
 /// real time, so one run alone tells more about whatever else the machine is doing than about the game.
 /// The 64-character share is taken against the 16-character Deathmatch, the same battle with a quarter of the
 /// characters: Survival's flight and its emptying ground make it no yardstick of how the cost grows with the crowd.
+/// Each share is that of one turn's two runs, which the machine's changes of speed touch alike.
 void MeasureSimulation()
 {
-    constexpr int Runs = 3;
+    constexpr int Runs = 5;
     std::array<std::vector<double>, 3> speedups;
+    std::array<std::vector<double>, 2> shares;
     for (int run = 0; run < Runs; ++run)
     {
         speedups[0].push_back(SimulationSpeedup(EGameMode::Survival, 16));
         speedups[1].push_back(SimulationSpeedup(EGameMode::Deathmatch, 16));
         speedups[2].push_back(SimulationSpeedup(EGameMode::Deathmatch, 64));
+        shares[0].push_back(speedups[2].back() / speedups[1].back());
+        shares[1].push_back(speedups[2].back() / speedups[0].back());
     }
-    const double survival = Percentile(speedups[0], 0.5);
-    const double deathmatch = Percentile(speedups[1], 0.5);
-    const double crowded = Percentile(speedups[2], 0.5);
-    Print("sim_speedup_16_survival", survival);
-    Print("sim_speedup_16", deathmatch);
-    Print("sim_speedup_64", crowded);
-    Print("sim_speedup_64_share", crowded / deathmatch);
-    Print("sim_speedup_64_share_of_survival", crowded / survival);
+    Print("sim_speedup_16_survival", Percentile(speedups[0], 0.5));
+    Print("sim_speedup_16", Percentile(speedups[1], 0.5));
+    Print("sim_speedup_64", Percentile(speedups[2], 0.5));
+    Print("sim_speedup_64_share", Percentile(shares[0], 0.5));
+    Print("sim_speedup_64_share_of_survival", Percentile(shares[1], 0.5));
 }
 
 /// In this order, since the launch must come before this program starts any thread.
