@@ -15,8 +15,8 @@ namespace vexmoor::realtime
 namespace
 {
 
-// On a busy relay each thread keeps a core busy with its datagrams; two carry a full relay with time to spare.
-constexpr std::size_t ShardCount = 2;
+// On a busy relay each thread keeps a core busy with its datagrams; three carry a full relay with time to spare.
+constexpr std::size_t ShardCount = 3;
 // Slots beyond the limits, so that a peer too many gets in far enough to be told so.
 constexpr std::size_t SpareSlots = 8;
 // ENet stops reading after this many; fewer means that it found the socket empty.
@@ -28,7 +28,7 @@ constexpr std::size_t MaxWaitingBytes = 16 * MaxClientMessageSize;
 // Measuring a queue walks it, so that is done only after this share of the limit has been added.
 constexpr std::size_t MeasurementsPerLimit = 16;
 // A busy relay lets datagrams gather this long, so that each peer gets more in one.
-constexpr Duration ShortestRound = std::chrono::milliseconds(1);
+constexpr Duration ShortestRound = std::chrono::milliseconds(2);
 
 std::size_t QueuedBytes(ENetPeer& peer)
 {
