@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 
 #include <limits>
+#include <utility>
 
 namespace vexmoor
 {
@@ -77,10 +78,17 @@ void Graphics::Bind(const Texture& texture)
 void Graphics::DrawWindow()
 {
     if (!_window.IsShown())
+    {
+        _hasFrameToShow = false;
         return;
+    }
     UseDevice();
+    // The renderer's threads finish a frame while this one plays the next frame's update, which is only then shown.
+    if (std::exchange(_hasFrameToShow, false))
+        _window.Present();
     Draw(0);
-    _window.Present();
+    gl::SendOff();
+    _hasFrameToShow = true;
 }
 
 void Graphics::UseDevice()

@@ -14,7 +14,8 @@ class Engine;
 class Texture;
 class Window;
 
-/// Draws every frame while the window is shown, and otherwise only the frames that are asked for as pictures.
+/// Draws every frame while the window is shown, and shows it as the next one begins to draw; otherwise it draws only
+/// the frames that are asked for as pictures.
 /// Its events are the only times when the graphics device may be used.
 class Graphics final : public Tracked
 {
@@ -54,6 +55,7 @@ private:
     Window& _window;
     std::unique_ptr<Device> _device;
     int _quality = DefaultQuality;
+    bool _hasFrameToShow = false;
 };
 
 } // namespace vexmoor
