@@ -79,16 +79,19 @@ void Graphics::DrawWindow()
 {
     if (!_window.IsShown())
     {
-        _hasFrameToShow = false;
+        _frameToShow.reset();
         return;
     }
     UseDevice();
     // The renderer's threads finish a frame while this one plays the next frame's update, which is only then shown.
-    if (std::exchange(_hasFrameToShow, false))
+    if (const std::optional<std::uint64_t> drawn = std::exchange(_frameToShow, std::nullopt))
+    {
         _window.Present();
+        OnShown(*drawn);
+    }
     Draw(0);
     gl::SendOff();
-    _hasFrameToShow = true;
+    _frameToShow = _engine.FrameCount();
 }
 
 void Graphics::UseDevice()

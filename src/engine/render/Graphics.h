@@ -4,7 +4,9 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Quality.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace vexmoor
 {
@@ -42,6 +44,8 @@ public:
     Event<int, int> OnDrawScreen;
     /// Over everything.
     Event<> OnDrawLast;
+    /// A frame has gone to the window, with the number of the engine's frame that drew it.
+    Event<std::uint64_t> OnShown;
 
 private:
     struct Device;
@@ -55,7 +59,7 @@ private:
     Window& _window;
     std::unique_ptr<Device> _device;
     int _quality = DefaultQuality;
-    bool _hasFrameToShow = false;
+    std::optional<std::uint64_t> _frameToShow;
 };
 
 } // namespace vexmoor

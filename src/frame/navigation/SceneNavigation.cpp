@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/access/IEngineAPI.h"
@@ -20,8 +21,9 @@ constexpr float HeldProgress = 0.9f;
 } // namespace
 
 SceneNavigation::SceneNavigation(Engine& engine, IEngineAPI& engineApi)
-    : _engineScenes(engine.Scenes()), _engineApi(engineApi)
+    : _engine(engine), _engineScenes(engine.Scenes()), _engineApi(engineApi)
 {
+    engine.Get<Graphics>().OnShown += {this, &SceneNavigation::OnFrameShown};
 }
 
 void SceneNavigation::AddScene(ESceneType sceneType, Scene scene)
@@ -122,8 +124,10 @@ void SceneNavigation::Install(ESceneType sceneType)
         try
         {
             EntryOf(sceneType).CreateInfrastucture().Initialization();
-            // Its first frame comes next: whoever times a start waits for this line.
             Log::Info("SceneNavigation: installed scene - {}", sceneType);
+            // A scene installed at a frame's end is first drawn in the next; one installed earlier may be drawn in
+            // this frame already, but waiting for the next never times a start short.
+            _awaitedFirstFrame.emplace(sceneType, _engine.FrameCount() + 1);
         }
         catch (const DataError& error)
         {
@@ -148,6 +152,14 @@ void SceneNavigation::OnSceneLoaded(const std::string& name)
     const ESceneType sceneType = *std::exchange(_currentLoadingScene, std::nullopt);
     _currentLoadedScene = &EntryOf(sceneType);
     Install(sceneType);
+}
+
+void SceneNavigation::OnFrameShown(std::uint64_t drawnInFrame)
+{
+    if (!_awaitedFirstFrame || drawnInFrame < _awaitedFirstFrame->second)
+        return;
+    // Whoever times a start waits for this line.
+    Log::Info("SceneNavigation: shown scene - {}", std::exchange(_awaitedFirstFrame, std::nullopt)->first);
 }
 
 void SceneNavigation::OnLoadingScreenShown()

@@ -4,7 +4,10 @@
 #include "engine/scene/Routine.h"
 #include "frame/navigation/ISceneNavigation.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace vexmoor
 {
@@ -40,8 +43,10 @@ private:
     void ReportFailedLoad(const DataError& error);
     void OnSceneLoaded(const std::string& name);
     void OnLoadingScreenShown();
+    void OnFrameShown(std::uint64_t drawnInFrame);
     Routine LoadSceneAsyncRoutine(ESceneType sceneType);
 
+    Engine& _engine;
     SceneManager& _engineScenes;
     IEngineAPI& _engineApi;
     std::map<ESceneType, Scene> _scenes;
@@ -54,6 +59,8 @@ private:
     std::shared_ptr<SceneLoad> _asyncOperation;
     bool _sceneIsLoading = false;
     float _sceneLoadingProgress = 0;
+    /// The scene last installed, until a frame drawn from the engine's frame after its installation is shown.
+    std::optional<std::pair<ESceneType, std::uint64_t>> _awaitedFirstFrame;
 };
 
 } // namespace vexmoor

@@ -58,7 +58,7 @@ LaunchFigures MeasureLaunch(std::chrono::seconds battleTime)
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
         execv(arguments[0], arguments.data());
     });
-    AwaitLine(game, "installed scene - Base");
+    AwaitLine(game, "shown scene - Base");
     LaunchFigures figures{.SecondsToHub = SecondsSince(start)};
 
     AwaitLine(game, "installed scene - Game");

@@ -176,6 +176,22 @@ double SimulationSpeedup(EGameMode mode, int characters)
     return static_cast<double>(simulated) / seconds;
 }
 
+/// Plays until the frame just drawn, the first of the battle, is shown; with no window, one more frame.
+void AwaitFirstFrame(Battlefield& field, GameClient& client)
+{
+    Engine& engine = client.GetEngine();
+    if (!engine.Get<Window>().IsShown())
+    {
+        field.Step();
+        return;
+    }
+    const std::uint64_t first = engine.FrameCount();
+    bool shown = false;
+    const CallbackOwner watcher;
+    engine.Get<Graphics>().OnShown += {&watcher, [&](std::uint64_t drawnInFrame) { shown |= drawnInFrame >= first; }};
+    field.Await([&] { return shown; }, 10, "The battle's first frame was not shown.");
+}
+
 /// Leaves the battle for the next by "play again", and gives the seconds from the next room joined to the next battle's
 /// first frame. While a battle loads, frames follow the wall clock, as they do in the real game.
 double PlayAgain(Battlefield& field, GameClient& client)
@@ -188,7 +204,7 @@ double PlayAgain(Battlefield& field, GameClient& client)
     field.Await([&] { return link.JoinedInRoom(); }, 60, "The next room was not joined.");
     const BenchClock::time_point joined = BenchClock::now();
     field.Await([&] { return client.IsIn(ESceneType::Game); }, 60, "The next battle did not load.");
-    field.Step();
+    AwaitFirstFrame(field, client);
     field.followsWallClock = false;
     return SecondsSince(joined);
 }
