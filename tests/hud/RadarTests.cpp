@@ -38,7 +38,7 @@ protected:
         for (const GameObject* child : Window().Children())
             if (const auto* point = child->GetComponent<MapPointView>();
                 point && child->Name() != "Self" && point->IsActive() && point->IsShown())
-                shown.push_back(ui::Rect::Of(*const_cast<GameObject*>(child)).AnchoredPosition());
+                shown.push_back(ui::Rect::Of(*const_cast<GameObject*>(child)).LocalPosition());
         return shown;
     }
     void Frame()
@@ -91,15 +91,24 @@ TEST_F(RadarTest, ADeadCharactersPointFadesWhereItWasAndALeaverGivesHisBack)
     other.Model().SetPosition({500, 0, 500}, false);
     Frame();
     EXPECT_TRUE(ShownPoints().empty());
-    const GameObject& point = *Window().Children().back();
+    GameObject& point = *Window().Children().back();
     EXPECT_TRUE(point.RequireComponent<MapPointView>().IsActive()) << "neither hidden nor moved while dead";
 
     auto& storage = container.Resolve<ICharactersStorage>();
     storage.RemoveCharacter(&other);
     EXPECT_FALSE(point.IsActiveSelf()) << "back in the pool";
+    // The full-screen map takes its points from the same pool, anchored at its picture's corner and scaled.
+    ui::Rect::Of(point).SetAnchorMin({0, 0});
+    ui::Rect::Of(point).SetAnchorMax({0, 0});
+    point.RequireComponent<MapPointView>().SetScale(0.25f);
     AddPlayer({0, 0, 5}, false);
     Frame();
-    EXPECT_EQ(ShownPoints().size(), 1u);
+    ASSERT_EQ(ShownPoints().size(), 1u);
+    const float half = ui::Rect::Of(Window()).Size().y / 2;
+    EXPECT_NEAR(ShownPoints()[0].x, 0, 0.01f);
+    EXPECT_NEAR(ShownPoints()[0].y, half * 5 / 75, 0.01f) << "placed from the window's middle";
+    EXPECT_TRUE(point.IsActiveSelf()) << "the same point again";
+    EXPECT_FLOAT_EQ(point.LocalScale().x, 1);
 }
 
 TEST_F(RadarTest, TheDeathAreaIsACircleAroundItsCentreWhileItShows)

@@ -25,8 +25,11 @@ void RadarView::ReadFields(FieldReader& fields)
 
 void RadarView::BinderInitialize()
 {
-    _binder.AddListenerObject(Unit::Add,
-                              [this](MapPointView& point) { point.RectTransform().AttachTo(_rectWindow->Object()); });
+    // A pooled point may come from the full-screen map, which anchors and scales its points otherwise.
+    _binder.AddListenerObject(Unit::Add, [this](MapPointView& point) {
+        point.RectTransform().AttachTo(_rectWindow->Object());
+        point.SetScale(1);
+    });
     _binder.AddListenerVector2(Unit::SetMapSize, this, &RadarView::SetMapSize);
     _binder.AddListenerVector3(Unit::SetRadarPosition, this, &RadarView::SetRadarPosition);
     _binder.AddListenerObject(Unit::SetPointsData, this, &RadarView::SetPointsData);
@@ -58,7 +61,7 @@ void RadarView::SetPointsData(const RadarPointsData& points)
     const Vector2 halfSize = WindowSize() * 0.5f;
     for (const auto& [point, offset] : points.ShowedPoints)
     {
-        point->RectTransform().SetAnchoredPosition(halfSize * offset);
+        point->RectTransform().SetLocalPosition(halfSize * offset);
         point->SetActive(true);
         point->SetShow(true);
     }
