@@ -1,6 +1,8 @@
 #include "contracts/characters/ICharacterModel.h"
 #include "contracts/characters/ICharactersStorage.h"
 #include "contracts/characters/IPlayer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/ObjectPools.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -119,7 +121,15 @@ TEST_F(MapTest, NearCharactersShowFartherOnesOnlyBlinkAndTheZoomKeepsTheCentre)
     EXPECT_EQ(stateOf(shooting), "drawn hidden");
     EXPECT_EQ(stateOf(far), "nowhere") << "exactly 150 away is too far";
 
+    const auto clicks = [&] {
+        const auto sources = engine.FindComponents<AudioSource>(EInactive::Include);
+        return std::ranges::count_if(sources, [](const AudioSource* source) {
+            return source->IsPlaying() && source->Settings.Clip && source->Settings.Clip->Name == "click";
+        });
+    };
+    EXPECT_EQ(clicks(), 0);
     fingers.Tap("Zoom/In");
+    EXPECT_EQ(clicks(), 1) << "a zoom button clicks";
     fingers.Tap("Zoom/In");
     for (int step = 0; step < 20; ++step)
         fingers.Tap("Zoom/In");

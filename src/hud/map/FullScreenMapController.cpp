@@ -39,6 +39,7 @@ void FullScreenMapController::BinderInitialize()
         _audio.PlayClick();
         FocusOnPlayer();
     });
+    _binder.AddListenerObject(Unit::ButtonZoomPressed, [this] { _audio.PlayClick(); });
     _binder.AddListenerObject(Unit::OnZoomChanging, this, &FullScreenMapController::OnZoomChanging);
     _binder.AddListenerObject(Unit::OnZoomChanged, this, &FullScreenMapController::OnZoomChanged);
 }

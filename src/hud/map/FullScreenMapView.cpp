@@ -34,6 +34,7 @@ void FullScreenMapView::BinderInitialize()
     _buttonLocation->OnClick += _binder.Invoker(Unit::ButtonLocationPressed);
     _mapZoomView->OnZoomChanging += {this, [this](float zoom) { _binder.InvokeEvent(Unit::OnZoomChanging, zoom); }};
     _mapZoomView->OnZoomChanged += {this, [this](float zoom) { _binder.InvokeEvent(Unit::OnZoomChanged, zoom); }};
+    _mapZoomView->OnButtonPressed += _binder.Invoker(Unit::ButtonZoomPressed);
 
     _binder.AddListenerObject(Unit::Show, [this] { _canvasGroup->SetShown(true); });
     _binder.AddListenerObject(Unit::Close, [this] { _canvasGroup->SetShown(false); });

@@ -26,6 +26,7 @@ void FullScreenMapZoomView::OnDestroyed()
 {
     OnZoomChanging.Clear();
     OnZoomChanged.Clear();
+    OnButtonPressed.Clear();
 }
 
 void FullScreenMapZoomView::Initialize(float min, float max, float value)
@@ -36,6 +37,7 @@ void FullScreenMapZoomView::Initialize(float min, float max, float value)
 
 void FullScreenMapZoomView::Step(float step)
 {
+    OnButtonPressed();
     _slider->SetValue(_slider->Value() + step);
     OnZoomChanged(_slider->Value());
 }

@@ -22,6 +22,8 @@ public:
     Event<float> OnZoomChanging;
     /// Once a change is over.
     Event<float> OnZoomChanged;
+    /// A press of either button, before the change that it makes.
+    Event<> OnButtonPressed;
 
     void Initialize(float min, float max, float value);
 
@@ -30,6 +32,7 @@ public:
 private:
     void OnCreated() override;
     void OnDestroyed() override;
+    /// A button's press.
     void Step(float step);
 
     Handle<ui::Button> _zoomIn;

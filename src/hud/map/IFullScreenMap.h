@@ -12,7 +12,7 @@ class IPlayer;
 
 BOOST_DEFINE_ENUM_CLASS(EFullScreenMapLogicUnit, AddPoint, ButtonClosePressed, ButtonLocationPressed, OnZoomChanging,
                         OnZoomChanged, SetDeathArea, SetDeathAreaEnable, SetMapScale, SetPointPosition, SetPointScale,
-                        SetSelfPosition, ZoomInitialize, Show, Close, SetFocusOnPoint)
+                        SetSelfPosition, ZoomInitialize, Show, Close, SetFocusOnPoint, ButtonZoomPressed)
 
 /// The whole map as a window that can be zoomed.
 class IFullScreenMap : public ILogic<EFullScreenMapLogicUnit>,
