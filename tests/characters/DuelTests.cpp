@@ -152,6 +152,10 @@ TEST_F(DuelTest, ADoubleTapRunsAheadUntilATouchOrDeathAndAProtectedSpawnCannotSh
     fingers.Up(stick);
 
     doubleTap();
+    anna.Get<IInputBuilder>().BuildLocalPlayerInput(anna.Player);
+    EXPECT_THAT(runFor(1), Near(Vector3(), 0.01f)) << "controls built anew, as on landing, start at a stand";
+
+    doubleTap();
     anna.Player.Model().TakeDamage(100, EHitType::Normal, EDamageType::DeathArea, EWeaponType::None, 0,
                                    anna.Player.Id());
     anna.Spawn({0, 0.05f, 0}, 0, true);

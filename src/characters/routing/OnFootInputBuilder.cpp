@@ -37,6 +37,9 @@ void OnFootInputBuilder::BuildLocalPlayerInput(IPlayer& player)
     using enum EInputEvents;
     _input.UnSubscribeAll();
     Dispose();
+    // Controls built anew start at a stand: a run begun in the landing area must not carry the player on from where
+    // the parachute lands.
+    StopAutoRun();
     _player = &player;
     player.OnDie += {this, &OnFootInputBuilder::StopAutoRun};
     player.OnDispose += {this, &OnFootInputBuilder::ForgetPlayer};
