@@ -114,9 +114,14 @@ struct Painter::Device
     void Bind(const CoverageSheet& source)
     {
         Sheet& sheet = Sheets[&source];
-        sheet.Copy.Bind();
+        // Text drawn earlier in the frame still reads the old copy, and the renderer would finish drawing all of it
+        // before it let the copy change; a new texture takes the new letters at once.
         if (std::exchange(sheet.Version, source.Version) != source.Version)
+        {
+            sheet.Copy = gl::Texture();
             sheet.Copy.UploadCoverage(source.Width, source.Height, source.Pixels);
+        }
+        sheet.Copy.Bind();
     }
 
     gl::Shader Plain{VertexShader, FragmentShader, fmt::format("#define SHADOW_DROP {}", ShadowDrop)};
