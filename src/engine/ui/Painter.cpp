@@ -10,6 +10,7 @@
 #include "engine/ui/Shapes.h"
 #include "engine/ui/UiSystem.h"
 
+#include <fmt/core.h>
 #include <glm/ext/matrix_transform.hpp>
 
 #include <map>
