@@ -5,6 +5,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <sched.h>
+
+#include <string>
 
 namespace vexmoor
 {
@@ -27,6 +30,18 @@ void AskForGles3()
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+/// The software renderer starts a drawing thread for each core that this process may use, and this thread, which feeds
+/// them, then has to share a core with one of them. A frame is done when the last of them is, so the one that loses its
+/// core holds up the whole frame: the renderer draws faster one thread short. A number set by hand stands.
+void LeaveACoreToTheGame()
+{
+    cpu_set_t usable;
+    if (SDL_getenv("LP_NUM_THREADS") || sched_getaffinity(0, sizeof usable, &usable) != 0)
+        return;
+    if (const int cores = CPU_COUNT(&usable); cores > 1)
+        SDL_setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
 }
 
 } // namespace
@@ -102,6 +117,7 @@ void Window::Create(const WindowOptions& options)
         fail("There is no display", "neither DISPLAY nor WAYLAND_DISPLAY is set");
     else
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    LeaveACoreToTheGame();
     _hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_hasVideo)
         fail("There is no display", SDL_GetError());
