@@ -57,6 +57,7 @@ void CharacterEventBinder::OnKill(ICharacter* killer, ICharacter& killed, std::s
             AdvanceDailyTasks(hitType, weaponType);
         killer->StatisticContainer().SetKills(killer->StatisticContainer().Kills() + 1);
     }
+    // A death counts even when its killer has left the room since: the victim died all the same.
     if (killed.IsLocal())
         killed.StatisticContainer().SetDeaths(killed.StatisticContainer().Deaths() + 1);
     for (ICharacter* assistant : assists)
